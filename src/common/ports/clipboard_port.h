@@ -1,0 +1,14 @@
+#pragma once
+
+#include <string>
+
+namespace vizadivu {
+
+class ClipboardPort {
+  public:
+    virtual ~ClipboardPort() = default;
+    // Clears the clipboard and places text (UTF-8) on it as plain text.
+    virtual void setText(const std::string& text) = 0;
+};
+
+} // namespace vizadivu

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <cstdint>
+
+#include "common/civil_date.h"
+
+namespace vizadivu {
+
+struct LocalDateTime {
+    CivilDate date;
+    std::int64_t millisecondsSinceMidnight = 0;
+};
+
+// The local wall clock.
+class ClockPort {
+  public:
+    virtual ~ClockPort() = default;
+    virtual LocalDateTime now() const = 0;
+};
+
+} // namespace vizadivu

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <string>
+
+namespace vizadivu {
+
+enum class MessageIcon { None, Information, Warning, Question, Critical };
+
+class MessageBoxPort {
+  public:
+    virtual ~MessageBoxPort() = default;
+    // A message with an OK button.
+    virtual void show(const std::string& title, const std::string& text, MessageIcon icon) = 0;
+    // True when the user chose OK, false for Cancel.
+    virtual bool askOkCancel(const std::string& title, const std::string& text,
+                             MessageIcon icon) = 0;
+};
+
+} // namespace vizadivu
