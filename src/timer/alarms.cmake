@@ -1,0 +1,1 @@
+# Notice alarms, countdown and stopwatch.

@@ -1,0 +1,1 @@
+# Sound sources, alarm durations, ring loops, timer menu and clocks.

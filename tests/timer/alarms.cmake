@@ -1,0 +1,1 @@
+# Tests of notice alarms, countdown and stopwatch.

@@ -1,0 +1,1 @@
+# Tests of sound sources, durations, ring loops, menu and clocks.
