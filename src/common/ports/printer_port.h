@@ -5,14 +5,20 @@
 
 namespace vizadivu {
 
-// A text placed on a printed page: its right edge at `rightEdgeInCharWidths` character
-// widths of the print font from the left margin, on line `line` (1-based) of page `page`
-// (1-based). Widths are measured by the printer with the font actually used.
+// A text placed on a printed page (pages count from 1): its right edge `rightEdge` and its
+// top `top` from the page's printable origin, in units of the print font's width and height
+// of "A", as the printer measures them with the font actually used.
 struct PositionedText {
     int page = 1;
-    int line = 1;
-    double rightEdgeInCharWidths = 0;
+    double rightEdge = 0;
+    double top = 0;
     std::string text;
+};
+
+struct PrintFont {
+    // Families in order of preference; a monospaced Japanese gothic font is the last resort.
+    std::vector<std::string> families;
+    double pointSize = 10;
 };
 
 // The system printer: the default printer, or the print dialog when none is installed.
@@ -21,10 +27,9 @@ class PrinterPort {
     virtual ~PrinterPort() = default;
     // Prints lines of text one under the other. False when nothing was printed.
     virtual bool printLines(const std::vector<std::string>& lines) = 0;
-    // Prints right-aligned texts at their positions, in the first available of the
-    // preferred font families (a monospaced Japanese gothic font as the last resort).
+    // Prints right-aligned texts at their positions in the first available font family.
     virtual bool printPositioned(const std::vector<PositionedText>& texts,
-                                 const std::vector<std::string>& preferredFonts) = 0;
+                                 const PrintFont& font) = 0;
 };
 
 } // namespace vizadivu
