@@ -1,10 +1,40 @@
+#include "shell/app_context.h"
+#include "shell/qt_clipboard_port.h"
+#include "shell/qt_clock_port.h"
+#include "shell/qt_document_port.h"
+#include "shell/qt_file_dialog_port.h"
+#include "shell/qt_message_box_port.h"
+#include "shell/qt_printer_port.h"
+#include "shell/qt_process_port.h"
+#include "shell/qt_sound_port.h"
+
 #include <QApplication>
-#include <QMainWindow>
+
+using namespace vizadivu;
+
+namespace {
+
+// Every window of the suite by name, so that no window needs another's header.
+void registerWindows(Navigator& navigator) {
+    (void)navigator;
+}
+
+} // namespace
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
-    QMainWindow window;
-    window.setWindowTitle(QStringLiteral("VO電卓DX"));
-    window.show();
+    QtClockPort clock;
+    QtSoundPort sound;
+    QtClipboardPort clipboard;
+    QtDocumentPort documents;
+    QtMessageBoxPort messages;
+    QtFileDialogPort fileDialogs;
+    QtPrinterPort printer;
+    QtProcessPort processes;
+    AppContext context(
+        QCoreApplication::applicationDirPath().toStdString(),
+        AppPorts{clock, sound, clipboard, documents, messages, fileDialogs, printer, processes});
+    registerWindows(context.navigator);
+    context.navigator.show("VIZadivu");
     return app.exec();
 }

@@ -22,7 +22,9 @@ bool allDigits(std::string_view text) {
 
 } // namespace
 
-bool isLeapYear(int year) { return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0; }
+bool isLeapYear(int year) {
+    return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
+}
 
 int daysInMonth(int year, int month) {
     static constexpr int kDays[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
@@ -71,9 +73,8 @@ std::string formatDate(const CivilDate& date) {
 }
 
 std::optional<CivilDate> parseDate(std::string_view text) {
-    if (text.size() != 10 || text[4] != '/' || text[7] != '/' ||
-        !allDigits(text.substr(0, 4)) || !allDigits(text.substr(5, 2)) ||
-        !allDigits(text.substr(8, 2))) {
+    if (text.size() != 10 || text[4] != '/' || text[7] != '/' || !allDigits(text.substr(0, 4)) ||
+        !allDigits(text.substr(5, 2)) || !allDigits(text.substr(8, 2))) {
         return std::nullopt;
     }
     const auto number = [&](std::size_t pos, std::size_t length) {

@@ -7,7 +7,9 @@
 namespace vizadivu {
 namespace {
 
-bool isPlaceholder(char c) { return c == '#' || c == '0'; }
+bool isPlaceholder(char c) {
+    return c == '#' || c == '0';
+}
 
 // A picture split into its parts: literal prefix, integer placeholders, fraction
 // placeholders and literal suffix.
@@ -70,8 +72,8 @@ Digits roundedDigits(double magnitude, int places) {
     const int top = std::max(exponent, 0);
     for (int power = top; power >= -places - 1; --power) {
         const int index = exponent - power;
-        all += (index >= 0 && index < static_cast<int>(significant.size())) ? significant[index]
-                                                                             : '0';
+        all +=
+            (index >= 0 && index < static_cast<int>(significant.size())) ? significant[index] : '0';
     }
     const bool roundUp = all.back() >= '5';
     all.pop_back();
@@ -118,8 +120,8 @@ std::string formatNumber(double value, std::string_view pattern) {
            digits.fraction.back() == '0') {
         digits.fraction.pop_back();
     }
-    const bool isZero = digits.integer.empty() && digits.fraction.find_first_not_of('0') ==
-                                                      std::string::npos;
+    const bool isZero =
+        digits.integer.empty() && digits.fraction.find_first_not_of('0') == std::string::npos;
     std::string integer = digits.integer;
     if (static_cast<int>(integer.size()) < picture.requiredIntegerDigits) {
         integer.insert(0, picture.requiredIntegerDigits - integer.size(), '0');

@@ -1,15 +1,17 @@
 #include "common/record_file.h"
 
-#include <charconv>
-#include <cmath>
-
 #include "common/atomic_file.h"
 #include "common/text_encoding.h"
+
+#include <charconv>
+#include <cmath>
 
 namespace vizadivu {
 namespace {
 
-bool isBlank(char c) { return c == ' ' || c == '\t'; }
+bool isBlank(char c) {
+    return c == ' ' || c == '\t';
+}
 
 std::string trimmed(std::string_view text) {
     std::size_t first = 0;
@@ -33,7 +35,7 @@ std::string shortestDecimal(double value) {
     }
     const double magnitude = std::fabs(value);
     const auto format = (magnitude >= 1e-5 && magnitude < 1e16) ? std::chars_format::fixed
-                                                                 : std::chars_format::scientific;
+                                                                : std::chars_format::scientific;
     char buffer[400];
     const auto result = std::to_chars(buffer, buffer + sizeof buffer, value, format);
     return std::string(buffer, result.ptr);
@@ -41,7 +43,9 @@ std::string shortestDecimal(double value) {
 
 } // namespace
 
-Field Field::number(double value) { return Field(Kind::Number, shortestDecimal(value)); }
+Field Field::number(double value) {
+    return Field(Kind::Number, shortestDecimal(value));
+}
 
 std::optional<double> Field::asNumber() const {
     if (kind_ != Kind::Number && kind_ != Kind::Raw) {
@@ -85,10 +89,8 @@ Record parseRecordLine(const std::string& line) {
             comma = line.find(',', textEnd);
         } else {
             comma = line.find(',', pos);
-            const std::string token =
-                trimmed(std::string_view(line).substr(pos, comma == std::string::npos
-                                                                ? std::string::npos
-                                                                : comma - pos));
+            const std::string token = trimmed(std::string_view(line).substr(
+                pos, comma == std::string::npos ? std::string::npos : comma - pos));
             record.push_back(token.empty() ? Field::empty() : Field::raw(token));
         }
         if (comma == std::string::npos) {

@@ -1,7 +1,7 @@
-#include <gtest/gtest.h>
-
 #include "common/civil_date.h"
 #include "common/time_of_day.h"
+
+#include <gtest/gtest.h>
 
 namespace vizadivu {
 namespace {
@@ -36,7 +36,7 @@ TEST(CivilDate, DayNumbersWalkTheWholeRangeWithoutGaps) {
 }
 
 TEST(CivilDate, KnownWeekdaysAndDifferences) {
-    EXPECT_EQ(weekday({1999, 1, 20}), 3); // Wednesday
+    EXPECT_EQ(weekday({1999, 1, 20}), 3);  // Wednesday
     EXPECT_EQ(weekday({2026, 12, 12}), 6); // Saturday
     EXPECT_EQ(dayNumber({2024, 1, 20}) - dayNumber({1999, 1, 20}), 9131);
 }

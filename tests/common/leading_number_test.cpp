@@ -1,7 +1,7 @@
+#include "common/leading_number.h"
+
 #include <cmath>
 #include <gtest/gtest.h>
-
-#include "common/leading_number.h"
 
 namespace vizadivu {
 namespace {
@@ -13,12 +13,11 @@ struct ReadingCase {
 
 TEST(LeadingNumber, ReadsTheLongestNumericPrefix) {
     const ReadingCase cases[] = {
-        {"3.", 3},          {".5", 0.5},       {"0105a0", 105},  {"12abc", 12},
-        {"", 0},            {"1e3", 1000},     {"- 5", -5},      {"1.2.3", 1.2},
-        {" 6", 6},          {"-.25", -0.25},   {"1 2\t3\n4", 1234}, {"abc", 0},
-        {"+7", 7},          {"1e", 1},         {"1e+", 1},       {"2E-2x", 0.02},
-        {"-", 0},           {".", 0},          {"1,234", 1},     {"--5", 0},
-        {"１２", 0},        {"12.50", 12.5},   {"1 e 2", 100},   {"0.000001", 1e-6},
+        {"3.", 3},           {".5", 0.5},     {"0105a0", 105}, {"12abc", 12},      {"", 0},
+        {"1e3", 1000},       {"- 5", -5},     {"1.2.3", 1.2},  {" 6", 6},          {"-.25", -0.25},
+        {"1 2\t3\n4", 1234}, {"abc", 0},      {"+7", 7},       {"1e", 1},          {"1e+", 1},
+        {"2E-2x", 0.02},     {"-", 0},        {".", 0},        {"1,234", 1},       {"--5", 0},
+        {"１２", 0},         {"12.50", 12.5}, {"1 e 2", 100},  {"0.000001", 1e-6},
     };
     for (const auto& c : cases) {
         EXPECT_DOUBLE_EQ(readLeadingNumber(c.text), c.expected) << '"' << c.text << '"';

@@ -1,3 +1,8 @@
+#include "common/atomic_file.h"
+#include "common/record_file.h"
+#include "common/text_encoding.h"
+#include "support/temp_folder.h"
+
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
@@ -5,22 +10,19 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include "common/atomic_file.h"
-#include "common/record_file.h"
-#include "common/text_encoding.h"
-#include "support/temp_folder.h"
-
 namespace vizadivu {
 namespace {
 
-std::string bytesOf(const std::filesystem::path& path) { return *readWholeFile(path).bytes; }
+std::string bytesOf(const std::filesystem::path& path) {
+    return *readWholeFile(path).bytes;
+}
 
 TEST(RecordFile, WritesNumbersTextsAndEmptyFieldsWithCrLf) {
     TempFolder folder;
     const auto path = folder.path() / "DIZOD.DAT";
-    ASSERT_TRUE(writeRecordFile(path, {{Field::number(120), Field::number(120), Field::number(0),
-                                        Field::empty(), Field::empty(), Field::empty(),
-                                        Field::empty()}}));
+    ASSERT_TRUE(
+        writeRecordFile(path, {{Field::number(120), Field::number(120), Field::number(0),
+                                Field::empty(), Field::empty(), Field::empty(), Field::empty()}}));
     EXPECT_EQ(bytesOf(path), "120,120,0,,,,\r\n");
 
     ASSERT_TRUE(writeRecordFile(path, {{Field::text("A: 1+1")},

@@ -1,7 +1,7 @@
+#include "shell/key_codes.h"
+
 #include <QKeyEvent>
 #include <gtest/gtest.h>
-
-#include "shell/key_codes.h"
 
 namespace vizadivu {
 namespace {

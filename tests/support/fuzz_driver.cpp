@@ -17,11 +17,11 @@ namespace {
 // Pieces that make generated inputs look like what users type: digits, operators,
 // function names, dates, Japanese text and raw bytes.
 const std::vector<std::string> kPieces = {
-    "0",  "1",  "2",  "5",  "9",   ".",   ",",    "+",   "-",    "*",   "/",   "^",
-    "(",  ")",  " ",  "\t", "\n",  "\r",  "\"",   "e",   "E",    "A",   "B",   "Z",
-    "Pi", "Sin(", "Cos(", "Tan(", "Sqr(", "Abs(", "Log(", "Exp(", "Int(", "Fix(", "Atn(",
-    "R",  "H",  "S",  "T",  "M",   "**",  "クリア", "１", "日", "9999", "1E308", "-1e-308",
-    ":",  "00", "99", "\xff", "\x80", "\x82\xa0"};
+    "0",    "1",     "2",       "5",    "9",    ".",    ",",    "+",    "-",       "*",    "/",
+    "^",    "(",     ")",       " ",    "\t",   "\n",   "\r",   "\"",   "e",       "E",    "A",
+    "B",    "Z",     "Pi",      "Sin(", "Cos(", "Tan(", "Sqr(", "Abs(", "Log(",    "Exp(", "Int(",
+    "Fix(", "Atn(",  "R",       "H",    "S",    "T",    "M",    "**",   "クリア",  "１",   "日",
+    "9999", "1E308", "-1e-308", ":",    "00",   "99",   "\xff", "\x80", "\x82\xa0"};
 
 std::string generate(std::mt19937& random) {
     std::uniform_int_distribution<int> length(0, 80);

@@ -1,11 +1,11 @@
-#include <charconv>
-#include <cstdio>
-#include <iostream>
-
 #include "common/leading_number.h"
 #include "common/number_pattern.h"
 #include "common/number_text.h"
 #include "probe_commands.h"
+
+#include <charconv>
+#include <cstdio>
+#include <iostream>
 
 namespace {
 

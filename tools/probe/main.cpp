@@ -1,8 +1,8 @@
+#include "probe_commands.h"
+
 #include <cstdio>
 #include <iostream>
 #include <string_view>
-
-#include "probe_commands.h"
 
 namespace {
 
@@ -12,9 +12,9 @@ struct Subcommand {
 };
 
 constexpr Subcommand kSubcommands[] = {
-    {"format", runFormat}, {"read", runRead},        {"str", runStr},
-    {"desk", runDesk},     {"formula", runFormula},  {"date", runDate},
-    {"tape", runTape},     {"tape-layout", runTapeLayout}, {"ring", runRing},
+    {"format", runFormat},   {"read", runRead}, {"str", runStr},   {"desk", runDesk},
+    {"formula", runFormula}, {"date", runDate}, {"tape", runTape}, {"tape-layout", runTapeLayout},
+    {"ring", runRing},
 };
 
 } // namespace

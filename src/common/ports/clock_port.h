@@ -1,8 +1,8 @@
 #pragma once
 
-#include <cstdint>
-
 #include "common/civil_date.h"
+
+#include <cstdint>
 
 namespace vizadivu {
 

@@ -1,0 +1,12 @@
+#pragma once
+
+#include "common/ports/clipboard_port.h"
+
+namespace vizadivu {
+
+class QtClipboardPort : public ClipboardPort {
+  public:
+    void setText(const std::string& text) override;
+};
+
+} // namespace vizadivu

@@ -1,0 +1,43 @@
+#include "shell/qt_message_box_port.h"
+
+#include <QApplication>
+#include <QMessageBox>
+
+namespace vizadivu {
+namespace {
+
+QMessageBox::Icon qtIcon(MessageIcon icon) {
+    switch (icon) {
+    case MessageIcon::Information:
+        return QMessageBox::Information;
+    case MessageIcon::Warning:
+        return QMessageBox::Warning;
+    case MessageIcon::Question:
+        return QMessageBox::Question;
+    case MessageIcon::Critical:
+        return QMessageBox::Critical;
+    case MessageIcon::None:
+        break;
+    }
+    return QMessageBox::NoIcon;
+}
+
+int run(const std::string& title, const std::string& text, MessageIcon icon,
+        QMessageBox::StandardButtons buttons) {
+    QMessageBox box(qtIcon(icon), QString::fromStdString(title), QString::fromStdString(text),
+                    buttons, QApplication::activeWindow());
+    return box.exec();
+}
+
+} // namespace
+
+void QtMessageBoxPort::show(const std::string& title, const std::string& text, MessageIcon icon) {
+    run(title, text, icon, QMessageBox::Ok);
+}
+
+bool QtMessageBoxPort::askOkCancel(const std::string& title, const std::string& text,
+                                   MessageIcon icon) {
+    return run(title, text, icon, QMessageBox::Ok | QMessageBox::Cancel) == QMessageBox::Ok;
+}
+
+} // namespace vizadivu

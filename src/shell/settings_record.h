@@ -1,0 +1,37 @@
+#pragma once
+
+#include "common/record_file.h"
+
+#include <filesystem>
+#include <optional>
+
+namespace vizadivu {
+
+// The main window's settings record of DIZOD.DAT: position in twips, layout, and four
+// reserved fields that are written back exactly as read.
+struct SettingsRecord {
+    double left = 120;
+    double top = 120;
+    double layout = 0; // 0 small, 1 big; other values leave the designed layout
+    Record reserved = {Field::empty(), Field::empty(), Field::empty(), Field::empty()};
+};
+
+// Reads DIZOD.DAT; a missing file is created with the defaults (120,120,0,,,,) and read.
+// Nothing when the file could not be read or lacks a needed field (start-up then stops).
+std::optional<SettingsRecord> loadSettings(const std::filesystem::path& file);
+bool saveSettings(const std::filesystem::path& file, const SettingsRecord& settings);
+
+// Window geometry in twips.
+struct TwipsRect {
+    double left = 0;
+    double top = 0;
+    double width = 0;
+    double height = 0;
+};
+
+// The settings with the window's position, kept on the screen and clear of the task bar,
+// as "OFF" saves them.
+SettingsRecord clampedToScreen(SettingsRecord settings, const TwipsRect& window, double screenWidth,
+                               double screenHeight);
+
+} // namespace vizadivu

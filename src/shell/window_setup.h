@@ -1,0 +1,18 @@
+#pragma once
+
+class QWidget;
+
+namespace vizadivu {
+
+// Finishes a window once its controls exist: every control's accessible description becomes
+// its object name (so tests and assistive tools find `Label8`), and Enter and Space press a
+// focused button, as on the desktops this suite comes from. Call it at the end of the
+// window's constructor.
+void finishWindow(QWidget* window);
+
+// Twips (1/1440 inch) to pixels at the screen's logical DPI.
+int twips(double value);
+// Pixels to twips at the screen's logical DPI.
+double pixelsToTwips(int pixels);
+
+} // namespace vizadivu

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "common/ports/message_box_port.h"
+
+#include <string>
+#include <vector>
+
+namespace vizadivu {
+
+// Records every message; OK/Cancel questions get `answer`.
+class FakeMessages : public MessageBoxPort {
+  public:
+    struct Shown {
+        std::string title;
+        std::string text;
+        MessageIcon icon;
+    };
+    void show(const std::string& title, const std::string& text, MessageIcon icon) override {
+        shown.push_back({title, text, icon});
+    }
+    bool askOkCancel(const std::string& title, const std::string& text, MessageIcon icon) override {
+        shown.push_back({title, text, icon});
+        return answer;
+    }
+    bool answer = true;
+    std::vector<Shown> shown;
+};
+
+} // namespace vizadivu
