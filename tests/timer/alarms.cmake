@@ -1,1 +1,9 @@
 # Tests of notice alarms, countdown and stopwatch.
+vizadivu_test(timer_alarms_tests
+    SOURCES
+        ${CMAKE_CURRENT_LIST_DIR}/alarm_time_entry_test.cpp
+        ${CMAKE_CURRENT_LIST_DIR}/notice_alarm_test.cpp
+        ${CMAKE_CURRENT_LIST_DIR}/countdown_test.cpp
+        ${CMAKE_CURRENT_LIST_DIR}/stopwatch_test.cpp
+    DEPENDS vizadivu_timer_alarms
+)
