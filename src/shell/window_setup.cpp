@@ -54,6 +54,11 @@ void finishWindow(QWidget* window) {
     window->setAccessibleDescription(window->objectName());
 }
 
+void setOuterSizeInTwips(QWidget* window, double widthTwips, double heightTwips) {
+    const QSize frame = window->frameGeometry().size() - window->geometry().size();
+    window->setFixedSize(twips(widthTwips) - frame.width(), twips(heightTwips) - frame.height());
+}
+
 int twips(double value) {
     return static_cast<int>(std::lround(value * logicalDpi() / 1440.0));
 }

@@ -10,6 +10,10 @@ namespace vizadivu {
 // window's constructor.
 void finishWindow(QWidget* window);
 
+// Sizes the window so that its outer size, frame included, is `outerTwips` (the frame is
+// measured once the window manager has framed the window).
+void setOuterSizeInTwips(QWidget* window, double widthTwips, double heightTwips);
+
 // Twips (1/1440 inch) to pixels at the screen's logical DPI.
 int twips(double value);
 // Pixels to twips at the screen's logical DPI.

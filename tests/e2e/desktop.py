@@ -1,0 +1,146 @@
+"""Drives the real program in the test desktop: starts it from a fresh copy of the
+application folder, sends real key and mouse events with xdotool, reads the clipboard with
+xclip and the window's controls through the accessibility interface (AT-SPI), where every
+control's description is its object name."""
+
+import os
+import shutil
+import subprocess
+import tempfile
+import time
+
+import pyatspi
+
+APP_NAME = "vizadivu"
+
+
+class Program:
+    def __init__(self, data_files=None):
+        """Copies the application folder (plus data_files: name -> bytes) and starts it."""
+        self.folder = tempfile.mkdtemp(prefix="vizadivu-e2e-")
+        source = os.environ["VIZADIVU_APP_DIR"]
+        for name in os.listdir(source):
+            path = os.path.join(source, name)
+            if os.path.isfile(path) and not name.endswith(".DAT"):
+                shutil.copy(path, self.folder)
+        for name, content in (data_files or {}).items():
+            with open(os.path.join(self.folder, name), "wb") as out:
+                out.write(content)
+        env = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", QT_ACCESSIBILITY="1")
+        self.process = subprocess.Popen([os.path.join(self.folder, APP_NAME)], env=env)
+
+    def path(self, name):
+        return os.path.join(self.folder, name)
+
+    def read_file(self, name):
+        with open(self.path(name), "rb") as data:
+            return data.read()
+
+    def wait_for_exit(self, timeout=10):
+        return self.process.wait(timeout=timeout)
+
+    def close(self):
+        if self.process.poll() is None:
+            self.process.kill()
+            self.process.wait()
+        shutil.rmtree(self.folder, ignore_errors=True)
+
+    # --- the accessibility tree ---
+
+    def application(self, timeout=15):
+        deadline = time.time() + timeout
+        while time.time() < deadline:
+            desktop = pyatspi.Registry.getDesktop(0)
+            for index in range(desktop.childCount):
+                app = desktop.getChildAtIndex(index)
+                if app is not None and app.name == APP_NAME:
+                    return app
+            time.sleep(0.2)
+        raise AssertionError("the program did not appear on the accessibility bus")
+
+    def find(self, description, window=None, timeout=10):
+        """The control whose description (object name) is `description`, in the window whose
+        description is `window` (any window when None)."""
+        deadline = time.time() + timeout
+        while time.time() < deadline:
+            found = self._search(self.application(), description, window, window is None)
+            if found is not None:
+                return found
+            time.sleep(0.2)
+        raise AssertionError("no control " + description + " in " + str(window))
+
+    def _search(self, node, description, window, inside):
+        if node is None:
+            return None
+        try:
+            own = node.description
+            if inside and own == description:
+                return node
+            if window is not None and own == window:
+                inside = True
+            for index in range(node.childCount):
+                found = self._search(node.getChildAtIndex(index), description, window, inside)
+                if found is not None:
+                    return found
+        except Exception:
+            return None
+        return None
+
+    def text(self, description, window=None):
+        return self.find(description, window).name
+
+    def wait_text(self, description, expected, window=None, timeout=10):
+        deadline = time.time() + timeout
+        last = None
+        while time.time() < deadline:
+            last = self.text(description, window)
+            if last == expected:
+                return last
+            time.sleep(0.2)
+        raise AssertionError("%s shows %r, not %r" % (description, last, expected))
+
+    # --- real input ---
+
+    def centre(self, description, window=None):
+        node = self.find(description, window)
+        extents = node.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+        return extents.x + extents.width // 2, extents.y + extents.height // 2
+
+    def click(self, description, window=None, button=1):
+        x, y = self.centre(description, window)
+        xdotool("mousemove", "--sync", str(x), str(y))
+        xdotool("click", str(button))
+        time.sleep(0.3)
+
+    def focus_window(self, title, timeout=15):
+        deadline = time.time() + timeout
+        while time.time() < deadline:
+            found = subprocess.run(["xdotool", "search", "--name", title],
+                                   capture_output=True, text=True).stdout.split()
+            if found:
+                xdotool("windowactivate", "--sync", found[-1])
+                xdotool("windowfocus", "--sync", found[-1])
+                time.sleep(0.3)
+                return found[-1]
+            time.sleep(0.2)
+        raise AssertionError("no window titled " + title)
+
+
+def xdotool(*args):
+    subprocess.run(["xdotool", *args], check=True)
+
+
+def keys(*names, delay=0.05):
+    """Presses keys by their X names ("1", "KP_Multiply", "Return", "ctrl+c")."""
+    for name in names:
+        xdotool("key", name)
+        time.sleep(delay)
+
+
+def type_text(text):
+    xdotool("type", "--delay", "60", text)
+
+
+def clipboard():
+    return subprocess.run(["xclip", "-o", "-selection", "clipboard"], capture_output=True,
+                          text=True, timeout=5).stdout

@@ -1,0 +1,27 @@
+"""Types a calculation with real keys, copies the display through its pop-up menu, reads
+the real clipboard, then ends the program with "OFF" and finds DIZOD.DAT written."""
+
+import time
+
+from desktop import Program, keys, clipboard, xdotool
+
+program = Program()
+try:
+    program.focus_window("VO電卓DX")
+    program.wait_text("Label1", "0.")
+    keys("1", "2", "3", "4", "period", "5", "KP_Multiply", "2", "Return")
+    program.wait_text("Label1", "2,469.")
+
+    program.click("Label1", button=3)
+    keys("Down", "Return")
+    time.sleep(0.5)
+    copied = clipboard()
+    assert copied == "2469", "clipboard holds %r" % copied
+
+    program.click("Command25")
+    assert program.wait_for_exit() == 0
+    settings = program.read_file("DIZOD.DAT")
+    assert settings.endswith(b",0,,,,\r\n"), settings
+    print("main window: typed, copied 2469, saved on OFF")
+finally:
+    program.close()

@@ -1,0 +1,71 @@
+#include "common/atomic_file.h"
+#include "shell/settings_record.h"
+#include "support/temp_folder.h"
+
+#include <fstream>
+#include <gtest/gtest.h>
+
+namespace vizadivu {
+namespace {
+
+std::string bytesOf(const std::filesystem::path& path) {
+    return *readWholeFile(path).bytes;
+}
+
+TEST(Settings, MissingFileIsCreatedWithTheDefaults) {
+    TempFolder folder;
+    const auto file = folder.path() / "DIZOD.DAT";
+    const auto settings = loadSettings(file);
+    ASSERT_TRUE(settings);
+    EXPECT_EQ(settings->left, 120);
+    EXPECT_EQ(settings->top, 120);
+    EXPECT_EQ(settings->layout, 0);
+    EXPECT_EQ(bytesOf(file), "120,120,0,,,,\r\n");
+}
+
+TEST(Settings, ReservedFieldsAreWrittenBackAsRead) {
+    TempFolder folder;
+    const auto file = folder.path() / "DIZOD.DAT";
+    std::ofstream(file, std::ios::binary) << "300,450.5,1,\"x\",7,,abc\r\n";
+    auto settings = loadSettings(file);
+    ASSERT_TRUE(settings);
+    EXPECT_EQ(settings->top, 450.5);
+    EXPECT_EQ(settings->layout, 1);
+    settings->left = 0;
+    ASSERT_TRUE(saveSettings(file, *settings));
+    EXPECT_EQ(bytesOf(file), "0,450.5,1,\"x\",7,,abc\r\n");
+}
+
+TEST(Settings, UnreadableFilesStopTheLoad) {
+    const char* broken[] = {"", "120,120\r\n", "abc,120,0,,,,\r\n", "120,120,,,,,\r\n"};
+    for (const char* content : broken) {
+        TempFolder folder;
+        const auto file = folder.path() / "DIZOD.DAT";
+        std::ofstream(file, std::ios::binary) << content;
+        EXPECT_FALSE(loadSettings(file)) << '"' << content << '"';
+        EXPECT_EQ(bytesOf(file), content) << "a broken file is left as it is";
+    }
+}
+
+TEST(Settings, OffKeepsTheWindowOnTheScreen) {
+    // Screen 19200 × 14400 twips; the small window is 3240 × 4740.
+    const struct {
+        double left, top, expectedLeft, expectedTop;
+    } cases[] = {
+        {500, 700, 500, 700},
+        {-300, -50, 0, 0},
+        {17000, 700, 19200 - 3240, 700},
+        {500, 10000, 500, 14400 - 4740 - 600},
+        {19000, 14000, 19200 - 3240, 14400 - 4740 - 600},
+        {19200 - 3240, 14400 - 4740, 19200 - 3240, 14400 - 4740},
+    };
+    for (const auto& c : cases) {
+        const SettingsRecord clamped =
+            clampedToScreen(SettingsRecord{}, {c.left, c.top, 3240, 4740}, 19200, 14400);
+        EXPECT_EQ(clamped.left, c.expectedLeft) << c.left << "," << c.top;
+        EXPECT_EQ(clamped.top, c.expectedTop) << c.left << "," << c.top;
+    }
+}
+
+} // namespace
+} // namespace vizadivu
