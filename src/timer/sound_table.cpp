@@ -1,0 +1,143 @@
+#include "timer/sound_table.h"
+
+#include "common/record_file.h"
+
+#include <cmath>
+#include <stdexcept>
+#include <vector>
+
+namespace vizadivu {
+namespace {
+
+struct DefaultSource {
+    const char* name;
+    const char* file; // in the application folder; empty = beep only
+};
+
+constexpr std::array<DefaultSource, kSoundEntryCount> kDefaultSources{{
+    {"RING1", "RING1.WAV"},
+    {"RING2", "RING2.WAV"},
+    {"時間", "時間ですよ.WAV"},
+    {"ﾍﾞﾙ", "ﾍﾞﾙ.WAV"},
+    {"ｻｲﾚﾝ", "ｻｲﾚﾝ.WAV"},
+    {"鐘", "鐘.WAV"},
+    {"宇宙", "宇宙.WAV"},
+    {"汽笛", "汽笛.WAV"},
+    {"BP", ""},
+    {"BP", ""},
+}};
+
+std::size_t slot(int k) {
+    if (k < 1 || k > kSoundEntryCount) {
+        throw std::out_of_range("sound entry number out of range");
+    }
+    return static_cast<std::size_t>(k - 1);
+}
+
+Field numberField(const std::optional<double>& number) {
+    return number ? Field::number(*number) : Field::empty();
+}
+
+Field textField(const std::optional<std::string>& text) {
+    return text ? Field::text(*text) : Field::empty();
+}
+
+// The number field of an entry: empty or a finite number; anything else is corrupt.
+bool readNumber(const Field& field, std::optional<double>& number) {
+    if (field.isEmpty()) {
+        number.reset();
+        return true;
+    }
+    const std::optional<double> value = field.asNumber();
+    if (!value || !std::isfinite(*value)) {
+        return false;
+    }
+    number = value;
+    return true;
+}
+
+std::optional<std::string> readText(const Field& field) {
+    if (field.isEmpty()) {
+        return std::nullopt;
+    }
+    return field.text();
+}
+
+std::filesystem::path tablePath(const std::filesystem::path& folder) {
+    return folder / SoundTable::kFileName;
+}
+
+} // namespace
+
+std::string fileNamePart(const std::string& path) {
+    const std::size_t separator = path.find_last_of("\\/");
+    return separator == std::string::npos ? path : path.substr(separator + 1);
+}
+
+SoundTable SoundTable::defaults(const std::filesystem::path& folder) {
+    SoundTable table;
+    for (int k = 1; k <= kSoundEntryCount; ++k) {
+        const DefaultSource& source = kDefaultSources[slot(k)];
+        const std::string file = *source.file ? (folder / source.file).string() : std::string();
+        table.setEntry(k, SoundEntry{k, source.name, file});
+    }
+    return table;
+}
+
+const SoundEntry& SoundTable::entry(int k) const {
+    return entries_[slot(k)];
+}
+
+void SoundTable::setEntry(int k, SoundEntry entry) {
+    entries_[slot(k)] = std::move(entry);
+}
+
+bool SoundTable::load(const std::filesystem::path& folder) {
+    entries_ = {};
+    RecordFileContents contents = readRecordFile(tablePath(folder));
+    if (contents.status == ReadStatus::Missing) {
+        const SoundTable fallback = defaults(folder);
+        if (!fallback.save(folder)) {
+            // A folder that cannot take the file still gets working alarms.
+            *this = fallback;
+            return true;
+        }
+        contents = readRecordFile(tablePath(folder));
+    }
+    if (contents.status != ReadStatus::Ok) {
+        return false;
+    }
+    // Fields are read one after the other, a line end separating them like a comma.
+    std::vector<Field> fields;
+    for (Record& record : contents.records) {
+        for (Field& field : record) {
+            fields.push_back(std::move(field));
+        }
+    }
+    std::size_t next = 0;
+    for (SoundEntry& entry : entries_) {
+        if (next >= fields.size() || !readNumber(fields[next++], entry.number)) {
+            return false;
+        }
+        if (next >= fields.size()) {
+            return false;
+        }
+        entry.name = readText(fields[next++]);
+        if (next >= fields.size()) {
+            return false;
+        }
+        entry.file = readText(fields[next++]);
+    }
+    return true;
+}
+
+bool SoundTable::save(const std::filesystem::path& folder) const {
+    std::vector<Record> records;
+    for (const SoundEntry& entry : entries_) {
+        records.push_back(
+            {numberField(entry.number), textField(entry.name), textField(entry.file)});
+    }
+    return writeRecordFile(tablePath(folder), records);
+}
+
+} // namespace vizadivu
