@@ -6,5 +6,6 @@ vizadivu_core_library(vizadivu_timer_alarms
         ${CMAKE_CURRENT_LIST_DIR}/notice_alarm.cpp
         ${CMAKE_CURRENT_LIST_DIR}/countdown.cpp
         ${CMAKE_CURRENT_LIST_DIR}/stopwatch.cpp
-    DEPENDS vizadivu_common
+        ${CMAKE_CURRENT_LIST_DIR}/notice_alarm_bank.cpp
+    DEPENDS vizadivu_timer_sound vizadivu_common
 )

@@ -5,5 +5,6 @@ vizadivu_test(timer_alarms_tests
         ${CMAKE_CURRENT_LIST_DIR}/notice_alarm_test.cpp
         ${CMAKE_CURRENT_LIST_DIR}/countdown_test.cpp
         ${CMAKE_CURRENT_LIST_DIR}/stopwatch_test.cpp
+        ${CMAKE_CURRENT_LIST_DIR}/notice_alarm_bank_test.cpp
     DEPENDS vizadivu_timer_alarms
 )
