@@ -1,0 +1,15 @@
+#pragma once
+
+#include <vector>
+
+namespace vizadivu {
+
+// The adding machine's values that outlive its window: the amounts of the tape rows
+// (index i holds row i; index 0 is unused) and whether a tape file was opened or saved,
+// which keeps the amounts when the window is shown again.
+struct TapeMemory {
+    std::vector<double> valueList;
+    bool fileFlag = false;
+};
+
+} // namespace vizadivu
