@@ -1,0 +1,109 @@
+#include "common/atomic_file.h"
+#include "support/temp_folder.h"
+#include "timer/alarm_durations.h"
+#include "timer/duration_choices.h"
+
+#include <array>
+#include <gtest/gtest.h>
+#include <optional>
+#include <string>
+
+namespace vizadivu {
+namespace {
+
+class AlarmDurationsTest : public ::testing::Test {
+  protected:
+    std::filesystem::path durationsFile() const { return folder.path() / "TONESPAN.DAT"; }
+    std::string fileText() const {
+        return readWholeFile(durationsFile()).bytes.value_or("<unreadable>");
+    }
+
+    TempFolder folder;
+    AlarmDurations durations;
+};
+
+TEST_F(AlarmDurationsTest, ReadsTheFourNumbers) {
+    ASSERT_TRUE(writeFileAtomically(durationsFile(), "120,5,7,8.5\r\n"));
+    durations.load(folder.path());
+    EXPECT_EQ(durations.fields(), (std::array<double, 4>{120, 5, 7, 8.5}));
+    EXPECT_EQ(durations.noticeSeconds(), 120);
+    EXPECT_EQ(durations.countdownSeconds(), 5);
+}
+
+TEST_F(AlarmDurationsTest, AnyBadFileIsRewrittenWithTheDefaults) {
+    const char* badFiles[] = {
+        "garbage\r\n",     "", "60,30,0\r\n", "60,,0,0\r\n", "\"60\",30,0,0\r\n", "nan,30,0,0\r\n",
+        "\x81\xFF\x00\x01"};
+    for (const char* bytes : badFiles) {
+        SCOPED_TRACE(bytes);
+        ASSERT_TRUE(writeFileAtomically(durationsFile(), bytes));
+        durations.setNoticeSeconds(folder.path(), 600);
+        ASSERT_TRUE(writeFileAtomically(durationsFile(), bytes));
+
+        durations.load(folder.path());
+
+        EXPECT_EQ(durations.fields(), (std::array<double, 4>{60, 30, 0, 0}));
+        EXPECT_EQ(fileText(), "60,30,0,0\r\n");
+    }
+}
+
+TEST_F(AlarmDurationsTest, MissingFileIsCreated) {
+    durations.load(folder.path());
+    EXPECT_EQ(fileText(), "60,30,0,0\r\n");
+}
+
+TEST_F(AlarmDurationsTest, FolderThatCannotTakeTheFileStillGetsTheDefaults) {
+    AlarmDurations loaded;
+    loaded.setNoticeSeconds(folder.path(), 10);
+    loaded.load(folder.path() / "gone");
+    EXPECT_EQ(loaded.fields(), (std::array<double, 4>{60, 30, 0, 0}));
+}
+
+TEST_F(AlarmDurationsTest, SettingOneDurationWritesAllFourFields) {
+    ASSERT_TRUE(writeFileAtomically(durationsFile(), "60,20,3,4\r\n"));
+    durations.load(folder.path());
+
+    ASSERT_TRUE(durations.setNoticeSeconds(folder.path(), kNoticeDurationChoices[4].seconds));
+    EXPECT_EQ(fileText(), "300,20,3,4\r\n");
+
+    ASSERT_TRUE(durations.setCountdownSeconds(folder.path(), kCountdownDurationChoices[5].seconds));
+    EXPECT_EQ(fileText(), "300,120,3,4\r\n");
+}
+
+TEST_F(AlarmDurationsTest, FiveMinutesFromDefaultsWrites300) {
+    durations.load(folder.path());
+    ASSERT_STREQ(kNoticeDurationChoices[4].caption, "５分間");
+    ASSERT_TRUE(durations.setNoticeSeconds(folder.path(), kNoticeDurationChoices[4].seconds));
+    EXPECT_EQ(fileText(), "300,30,0,0\r\n");
+}
+
+TEST(DurationChoices, CheckMarksFollowTheStoredValue) {
+    struct Case {
+        double seconds;
+        std::optional<std::size_t> notice;
+        std::optional<std::size_t> countdown;
+    };
+    const Case cases[] = {
+        {0, 0, 0},   {5, {}, 0},   {10, 0, 1},   {20, {}, 2},  {30, 1, 3},    {60, 2, 4},
+        {120, 3, 5}, {300, 4, {}}, {600, 5, {}}, {45, {}, {}}, {-10, {}, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.seconds);
+        EXPECT_EQ(checkedNoticeChoice(c.seconds), c.notice);
+        EXPECT_EQ(checkedCountdownChoice(c.seconds), c.countdown);
+    }
+}
+
+TEST(DurationChoices, ShownTexts) {
+    EXPECT_EQ(noticeDurationText(60), "１分間");
+    EXPECT_EQ(noticeDurationText(600), "１０分間");
+    EXPECT_EQ(noticeDurationText(10), "10秒間");
+    EXPECT_EQ(noticeDurationText(45), "");
+    EXPECT_EQ(noticeDurationText(0), "");
+    EXPECT_EQ(countdownDurationText(30), "30秒間");
+    EXPECT_EQ(countdownDurationText(120), "120秒間");
+    EXPECT_EQ(countdownDurationText(2.5), "2.5秒間");
+}
+
+} // namespace
+} // namespace vizadivu

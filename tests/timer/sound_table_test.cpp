@@ -1,0 +1,127 @@
+#include "common/atomic_file.h"
+#include "support/temp_folder.h"
+#include "timer/sound_table.h"
+
+#include <filesystem>
+#include <gtest/gtest.h>
+#include <string>
+
+namespace vizadivu {
+namespace {
+
+std::string fileBytes(const std::filesystem::path& path) {
+    return readWholeFile(path).bytes.value_or("<unreadable>");
+}
+
+class SoundTableTest : public ::testing::Test {
+  protected:
+    std::filesystem::path tableFile() const { return folder.path() / "ONGENDATA.DAT"; }
+    std::string inFolder(const std::string& name) const { return (folder.path() / name).string(); }
+
+    TempFolder folder;
+    SoundTable table;
+};
+
+TEST_F(SoundTableTest, MissingFileIsCreatedWithTheDefaultsInShiftJis) {
+    ASSERT_TRUE(table.load(folder.path()));
+
+    const std::string dir = folder.path().string();
+    // Names and file names in Shift_JIS: 時間, 時間ですよ, ﾍﾞﾙ, ｻｲﾚﾝ, 鐘, 宇宙, 汽笛.
+    const std::string expected =
+        "1,\"RING1\",\"" + dir + "/RING1.WAV\"\r\n" + "2,\"RING2\",\"" + dir + "/RING2.WAV\"\r\n" +
+        "3,\"\x8E\x9E\x8A\xD4\",\"" + dir + "/\x8E\x9E\x8A\xD4\x82\xC5\x82\xB7\x82\xE6.WAV\"\r\n" +
+        "4,\"\xCD\xDE\xD9\",\"" + dir + "/\xCD\xDE\xD9.WAV\"\r\n" + "5,\"\xBB\xB2\xDA\xDD\",\"" +
+        dir + "/\xBB\xB2\xDA\xDD.WAV\"\r\n" + "6,\"\x8F\xE0\",\"" + dir + "/\x8F\xE0.WAV\"\r\n" +
+        "7,\"\x89\x46\x92\x88\",\"" + dir + "/\x89\x46\x92\x88.WAV\"\r\n" +
+        "8,\"\x8B\x44\x93\x4A\",\"" + dir + "/\x8B\x44\x93\x4A.WAV\"\r\n" +
+        "9,\"BP\",\"\"\r\n"
+        "10,\"BP\",\"\"\r\n";
+    EXPECT_EQ(fileBytes(tableFile()), expected);
+
+    EXPECT_EQ(table, SoundTable::defaults(folder.path()));
+    EXPECT_EQ(table.entry(3), (SoundEntry{3, "時間", inFolder("時間ですよ.WAV")}));
+    EXPECT_FALSE(table.entry(9).hasFile());
+    EXPECT_EQ(table.entry(10).nameText(), "BP");
+}
+
+TEST_F(SoundTableTest, SavedTableReadsBackAsWritten) {
+    SoundTable edited = SoundTable::defaults(folder.path());
+    edited.setEntry(2, {2, "朝の鐘, 大", "/home/user/音/bell,1.wav"});
+    // Never given a value: written as empty fields, read back as nothing.
+    edited.setEntry(5, {5, std::nullopt, std::nullopt});
+    edited.setEntry(6, {6, "", ""});
+    ASSERT_TRUE(edited.save(folder.path()));
+
+    ASSERT_TRUE(table.load(folder.path()));
+    EXPECT_EQ(table, edited);
+    const std::string bytes = fileBytes(tableFile());
+    EXPECT_NE(bytes.find("\r\n5,,\r\n6,\"\",\"\"\r\n"), std::string::npos) << bytes;
+}
+
+TEST_F(SoundTableTest, FieldsMaySpreadOverLinesLikeCommas) {
+    std::string text;
+    for (int k = 1; k <= 10; ++k) {
+        text += std::to_string(k) + "\r\n\"N" + std::to_string(k) + "\",\"f" + std::to_string(k) +
+                ".wav\"\r\n";
+    }
+    ASSERT_TRUE(writeFileAtomically(tableFile(), text));
+    ASSERT_TRUE(table.load(folder.path()));
+    EXPECT_EQ(table.entry(10), (SoundEntry{10, "N10", "f10.wav"}));
+}
+
+struct CorruptCase {
+    const char* name;
+    std::string bytes;
+    int entriesRead; // complete entries before the failure
+};
+
+class CorruptSoundTable : public SoundTableTest,
+                          public ::testing::WithParamInterface<CorruptCase> {};
+
+TEST_P(CorruptSoundTable, StopsLoadingKeepingWhatWasRead) {
+    ASSERT_TRUE(writeFileAtomically(tableFile(), GetParam().bytes));
+    table.setEntry(9, {9, "old", "old.wav"});
+
+    EXPECT_FALSE(table.load(folder.path()));
+
+    for (int k = 1; k <= GetParam().entriesRead; ++k) {
+        EXPECT_EQ(table.entry(k).number, k);
+        EXPECT_EQ(table.entry(k).nameText(), "n" + std::to_string(k));
+    }
+    // Everything after the failure is empty, not left over from before.
+    EXPECT_EQ(table.entry(9), SoundEntry{});
+    EXPECT_EQ(table.entry(10), SoundEntry{});
+    // The file is left as it was.
+    EXPECT_EQ(fileBytes(tableFile()), GetParam().bytes);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, CorruptSoundTable,
+    ::testing::Values(CorruptCase{"Truncated",
+                                  "1,\"n1\",\"a.wav\"\r\n2,\"n2\",\"b.wav\"\r\n3,\"n3\"", 2},
+                      CorruptCase{"TextAsNumber", "1,\"n1\",\"\"\r\nx,\"n2\",\"\"\r\n", 1},
+                      CorruptCase{"QuotedNumber", "\"1\",\"n1\",\"\"\r\n", 0},
+                      CorruptCase{"Empty", "", 0}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(SoundTableTest, UnreadableFileIsReportedAndNotReplaced) {
+    std::filesystem::create_directory(tableFile());
+    EXPECT_FALSE(table.load(folder.path()));
+    EXPECT_TRUE(std::filesystem::is_directory(tableFile()));
+}
+
+TEST_F(SoundTableTest, FolderThatCannotTakeTheFileStillGetsTheDefaults) {
+    const std::filesystem::path missingFolder = folder.path() / "gone";
+    EXPECT_TRUE(table.load(missingFolder));
+    EXPECT_EQ(table, SoundTable::defaults(missingFolder));
+}
+
+TEST(FileNamePart, TakesTheTextAfterTheLastSeparator) {
+    EXPECT_EQ(fileNamePart("C:\\VIZ\\RING1.WAV"), "RING1.WAV");
+    EXPECT_EQ(fileNamePart("/opt/vizadivu/鐘.WAV"), "鐘.WAV");
+    EXPECT_EQ(fileNamePart("RING.WAV"), "RING.WAV");
+    EXPECT_EQ(fileNamePart(""), "");
+}
+
+} // namespace
+} // namespace vizadivu
