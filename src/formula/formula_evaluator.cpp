@@ -1,0 +1,39 @@
+#include "formula/formula_evaluator.h"
+
+#include "formula/evaluation_failure.h"
+#include "formula/evaluation_state.h"
+#include "formula/formula_arithmetic.h"
+#include "formula/function_calls.h"
+#include "formula/name_expansion.h"
+#include "formula/reduction.h"
+#include "formula/syntax_check.h"
+
+namespace vizadivu {
+
+Evaluation evaluateFormula(const std::string& formula, const SlotFormulas& slots, int currentSlot) {
+    EvaluationState state{formula, std::nullopt, std::nullopt};
+    Evaluation evaluation;
+    if (formula.empty()) {
+        evaluation.display = renderValue(0, "0. ");
+        return evaluation;
+    }
+    try {
+        checkSyntax(state.working);
+        expandNames(state, slots, currentSlot);
+        replaceFunctionCalls(state);
+        const std::string result = reduce(state.working, ReduceScope::Whole, state);
+        state.display = renderValue(readValue(result), kAnswerPicture);
+    } catch (const EvaluationFailure& failure) {
+        if (failure.message()) {
+            state.display = failure.message();
+            evaluation.beep = true;
+        }
+        evaluation.refocus = failure.refocus();
+    }
+    evaluation.display = state.display;
+    evaluation.workingExpression = state.working;
+    evaluation.lastReduction = state.lastReduction;
+    return evaluation;
+}
+
+} // namespace vizadivu

@@ -1,0 +1,64 @@
+#pragma once
+
+#include "formula/formula_evaluator.h"
+#include "formula/slot_table.h"
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace vizadivu {
+
+// The formula window's state without its widgets: the slot table and its file, the
+// current slot, the text the formula box shows, the answer display and what the printout
+// needs from the last evaluation. Every operation leaves the state for the window to show.
+class FormulaSession {
+  public:
+    // `slotFile` is DATT.DAT in the application folder.
+    explicit FormulaSession(std::filesystem::path slotFile);
+
+    // The window became active: the slot file is read (created with 26 empty slots when
+    // missing) and slot A becomes current.
+    void activate();
+    // Stores the formula in the current slot and rewrites the slot file.
+    void store(const std::string& formula);
+    // Stores the formula, then evaluates it.
+    Evaluation evaluate(const std::string& formula);
+    // The user picked a slot in the list: it becomes current; nothing is evaluated.
+    void select(int slot);
+    // "CL": the formula box and the answer become empty; the slots stay.
+    void clearEntry();
+    // Empties every slot and rewrites the slot file.
+    void clearAllSlots();
+    // Loads a formula file; false (and nothing changed) when it cannot be read completely.
+    bool openFormulaFile(const std::filesystem::path& path);
+    // Writes the slots to a formula file; false when that failed.
+    bool saveFormulaFile(const std::filesystem::path& path) const;
+    // The lines of the printout: the current formula as last worked on, its result, a rule
+    // and every non-empty slot.
+    std::vector<std::string> printout() const;
+
+    const SlotTable& slots() const { return slots_; }
+    int currentSlot() const { return currentSlot_; }
+    // What the formula box and the slot list's edit field show.
+    const std::string& boxText() const { return boxText_; }
+    // The head shown beside the slot list.
+    const std::string& headText() const { return headText_; }
+    const std::string& answer() const { return answer_; }
+    const std::string& workingExpression() const { return working_; }
+
+  private:
+    void makeFirstSlotCurrent();
+
+    std::filesystem::path slotFile_;
+    SlotTable slots_;
+    int currentSlot_ = 0;
+    std::string boxText_;
+    std::string headText_;
+    std::string answer_;
+    std::string working_;
+    std::string lastReduction_;
+};
+
+} // namespace vizadivu

@@ -1,0 +1,150 @@
+#include "common/atomic_file.h"
+#include "formula/formula_session.h"
+#include "formula/slot_file.h"
+#include "support/temp_folder.h"
+
+#include <fstream>
+#include <gtest/gtest.h>
+
+namespace vizadivu {
+namespace {
+
+class Session : public testing::Test {
+  protected:
+    std::filesystem::path slotFile() const { return folder.path() / "DATT.DAT"; }
+    std::string slotFileText() const { return *readWholeFile(slotFile()).bytes; }
+
+    TempFolder folder;
+    FormulaSession session{slotFile()};
+};
+
+TEST_F(Session, CreatesAMissingSlotFileWithBareHeads) {
+    session.activate();
+    std::string expected;
+    for (char letter = 'A'; letter <= 'Z'; ++letter) {
+        expected += std::string("\"") + letter + ": \"\r\n";
+    }
+    EXPECT_EQ(slotFileText(), expected);
+    EXPECT_EQ(session.currentSlot(), 0);
+    EXPECT_EQ(session.boxText(), "");
+    EXPECT_EQ(session.headText(), "A:");
+}
+
+TEST_F(Session, ShowsSlotAOfTheSlotFileOnceActive) {
+    std::string text = "\"A: 1+1\"\r\n";
+    for (char letter = 'B'; letter <= 'Z'; ++letter) {
+        text += std::string("\"") + letter + ": \"\r\n";
+    }
+    std::ofstream(slotFile(), std::ios::binary) << text;
+    session.activate();
+    EXPECT_EQ(session.boxText(), "1+1");
+    EXPECT_EQ(session.workingExpression(), "1+1");
+    EXPECT_EQ(session.slots().entry(0), "A: 1+1");
+}
+
+TEST_F(Session, StoresEveryEvaluatedFormulaInTheSlotFile) {
+    session.activate();
+    session.select(3);
+    EXPECT_EQ(session.headText(), "D: ");
+    EXPECT_EQ(session.workingExpression(), "0");
+    const Evaluation evaluation = session.evaluate("2*3");
+    EXPECT_EQ(session.answer(), "6. ");
+    EXPECT_FALSE(evaluation.beep);
+    EXPECT_NE(slotFileText().find("\"D: 2*3\"\r\n"), std::string::npos);
+
+    session.select(0);
+    EXPECT_EQ(session.answer(), "6. ") << "selecting does not evaluate";
+    session.evaluate("D+1");
+    EXPECT_EQ(session.answer(), "7. ");
+    session.select(3);
+    EXPECT_EQ(session.boxText(), "2*3");
+    session.evaluate("");
+    EXPECT_EQ(session.answer(), "0. ");
+    EXPECT_EQ(session.slots().entry(3), "D: ");
+    EXPECT_NE(slotFileText().find("\"D: \"\r\n"), std::string::npos);
+}
+
+TEST_F(Session, KeepsTheAnswerWhenAnEvaluationEndsSilently) {
+    session.activate();
+    session.evaluate("5");
+    session.evaluate(std::string(400, '9'));
+    EXPECT_EQ(session.answer(), "5. ");
+}
+
+TEST_F(Session, ClearsAllSlotsButKeepsTheCurrentSlot) {
+    session.activate();
+    session.evaluate("1");
+    session.select(4);
+    session.evaluate("2");
+    session.clearAllSlots();
+    EXPECT_EQ(session.currentSlot(), 4);
+    EXPECT_EQ(session.headText(), "E: ");
+    EXPECT_EQ(session.boxText(), "");
+    EXPECT_TRUE(session.slots().nonEmptyEntries().empty());
+    const SlotTable empty;
+    EXPECT_EQ(readSlotFile(slotFile()).entries,
+              std::vector<std::string>(empty.entries().begin(), empty.entries().end()));
+}
+
+TEST_F(Session, SavesAndReopensEverySlotIncludingEmptyOnes) {
+    session.activate();
+    session.evaluate("1+1");
+    session.select(25);
+    session.evaluate("A*3");
+    const auto formulaFile = folder.path() / "mine.DAT";
+    ASSERT_TRUE(session.saveFormulaFile(formulaFile));
+    const auto saved = session.slots().entries();
+
+    session.clearAllSlots();
+    session.evaluate("9");
+    ASSERT_TRUE(session.openFormulaFile(formulaFile));
+    EXPECT_EQ(session.slots().entries(), saved);
+    EXPECT_EQ(session.currentSlot(), 0);
+    EXPECT_EQ(session.boxText(), "1+1");
+    EXPECT_EQ(session.headText(), "A:");
+    EXPECT_EQ(session.answer(), "");
+}
+
+TEST_F(Session, LeavesTheSlotsAloneWhenAFormulaFileCannotBeRead) {
+    session.activate();
+    session.evaluate("4");
+    const auto before = session.slots().entries();
+    std::ofstream(folder.path() / "short.DAT", std::ios::binary) << "\"A: 1\"\r\n";
+    EXPECT_FALSE(session.openFormulaFile(folder.path() / "short.DAT"));
+    EXPECT_FALSE(session.openFormulaFile(folder.path() / "missing.DAT"));
+    EXPECT_EQ(session.slots().entries(), before);
+    EXPECT_EQ(session.answer(), "4. ");
+    EXPECT_FALSE(session.saveFormulaFile(folder.path() / "no-such-folder" / "x.DAT"));
+}
+
+TEST_F(Session, ClearEntryEmptiesTheBoxAndTheAnswerOnly) {
+    session.activate();
+    session.evaluate("3");
+    session.clearEntry();
+    EXPECT_EQ(session.boxText(), "");
+    EXPECT_EQ(session.answer(), "");
+    EXPECT_EQ(session.slots().entry(0), "A: 3");
+}
+
+TEST_F(Session, PrintsTheWorkedFormulaItsResultAndTheNonEmptySlots) {
+    session.activate();
+    session.select(2);
+    session.evaluate("58*3");
+    session.select(1);
+    session.evaluate("C/2+1234");
+    EXPECT_EQ(session.printout(),
+              (std::vector<std::string>{"B: (58*3)/2+1234", "   = 1,321. ", std::string(60, '-'),
+                                        "B: C/2+1234", "C: 58*3"}));
+    session.select(25);
+    EXPECT_EQ(session.printout()[0], "Z: 0");
+    EXPECT_EQ(session.printout()[1], "   = 1,321. ");
+}
+
+TEST_F(Session, PrintsZeroBeforeAnyReduction) {
+    session.activate();
+    EXPECT_EQ(session.printout(),
+              (std::vector<std::string>{"A: ", "   = 0. ", std::string(60, '-')}));
+}
+
+} // namespace
+} // namespace vizadivu
