@@ -2,6 +2,7 @@
 
 #include "shell/app_ports.h"
 #include "shell/navigator.h"
+#include "timer/timer_shared_state.h"
 
 #include <filesystem>
 #include <string>
@@ -24,6 +25,7 @@ struct AppContext {
     Navigator navigator;
 
     // Values that outlive the windows, one member per subsystem.
+    TimerSharedState timer;
 };
 
 } // namespace vizadivu
