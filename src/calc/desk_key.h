@@ -1,0 +1,43 @@
+#pragma once
+
+namespace vizadivu {
+
+// Every operation of the desk calculator's keypad, memory keys and grand-total key.
+// The digits come first and in order, so Digit0 + d is digit d.
+enum class DeskKey {
+    Digit0,
+    Digit1,
+    Digit2,
+    Digit3,
+    Digit4,
+    Digit5,
+    Digit6,
+    Digit7,
+    Digit8,
+    Digit9,
+    Point,
+    Plus,
+    Minus,
+    Times,
+    Divide,
+    Equals,
+    Percent,
+    Root,
+    ChangeSign,
+    DeleteLast,
+    ClearEntry,
+    Clear,
+    ClearAll,
+    MemoryPlus,
+    MemoryMinus,
+    RecallMemory,
+    ClearMemory,
+    GrandTotal,
+};
+
+// The key of digit 0 to 9.
+constexpr DeskKey digitKey(int digit) {
+    return static_cast<DeskKey>(static_cast<int>(DeskKey::Digit0) + digit);
+}
+
+} // namespace vizadivu
