@@ -235,6 +235,10 @@ bool DeskEngine::startNewEntry() {
 
 void DeskEngine::appendToEntry(char c) {
     std::string& entry = state_.entryText;
+    // The "0" of a cleared entry is a placeholder, not a digit: 13 digits still fit.
+    if (entry == "0") {
+        entry.clear();
+    }
     entry += c;
     if (entry.front() == '.') {
         entry.insert(0, "0");

@@ -1,0 +1,47 @@
+#pragma once
+
+#include "calc/desk_engine.h"
+
+#include <sstream>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace vizadivu {
+
+// A main-window calculator after start-up and becoming active, driven by a line of keys:
+// numbers ("200", "1.5"), "+ - * / = %", "sqrt", "neg", "back", "CE", "C", "CA", "M+",
+// "M-", "RM", "CM", "GT", "places=F|5..0", "round=up|cut" and "activate", blank-separated.
+class DeskRun {
+  public:
+    DeskRun() : engine(shared) {
+        engine.startUp();
+        engine.becomeActive();
+    }
+
+    DeskRun& keys(std::string_view line) {
+        std::istringstream words{std::string(line)};
+        std::string word;
+        while (words >> word) {
+            step(word);
+        }
+        return *this;
+    }
+
+    const std::string& display() const { return engine.display().display; }
+
+    DeskSharedState shared;
+    DeskEngine engine;
+    // Every message raised along the way.
+    std::vector<std::string> messages;
+
+  private:
+    void press(DeskKey key) {
+        engine.press(key);
+        messages.insert(messages.end(), engine.messages().begin(), engine.messages().end());
+    }
+
+    void step(const std::string& word);
+};
+
+} // namespace vizadivu
