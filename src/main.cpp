@@ -1,3 +1,4 @@
+#include "calc/vizadivu_window.h"
 #include "shell/app_context.h"
 #include "shell/qt_clipboard_port.h"
 #include "shell/qt_clock_port.h"
@@ -7,6 +8,7 @@
 #include "shell/qt_printer_port.h"
 #include "shell/qt_process_port.h"
 #include "shell/qt_sound_port.h"
+#include "tape/kasan_window.h"
 
 #include <QApplication>
 
@@ -16,7 +18,7 @@ namespace {
 
 // Every window of the suite by name, so that no window needs another's header.
 void registerWindows(Navigator& navigator) {
-    (void)navigator;
+    navigator.registerWindow("KASAN", [](AppContext& context) { return new KASAN(context); });
 }
 
 } // namespace

@@ -1,8 +1,10 @@
 #pragma once
 
+#include "calc/desk_shared_state.h"
 #include "shell/app_ports.h"
 #include "shell/navigator.h"
 #include "timer/timer_shared_state.h"
+#include "tape/tape_memory.h"
 
 #include <filesystem>
 #include <string>
@@ -25,7 +27,9 @@ struct AppContext {
     Navigator navigator;
 
     // Values that outlive the windows, one member per subsystem.
+    DeskSharedState desk;
     TimerSharedState timer;
+    TapeMemory tapeMemory;
 };
 
 } // namespace vizadivu

@@ -18,6 +18,9 @@ inline constexpr std::string_view kTapeEntryError = "入力エラー！";
 inline constexpr std::string_view kTapeOpenError = "読み込めませんでした！";
 inline constexpr std::string_view kTapeSaveError = "保存できませんでした！";
 
+// The one filter of the open and save dialogs.
+inline constexpr std::string_view kTapeFileFilter = "入力ﾌｧｲﾙ (*.KSN)|*.KSN";
+
 // Typed alone and confirmed with Enter, this clears the tape like the clear button.
 inline constexpr std::string_view kTapeClearEntry = "**";
 

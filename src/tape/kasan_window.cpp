@@ -1,0 +1,409 @@
+#include "tape/kasan_window.h"
+
+#include "common/number_pattern.h"
+#include "shell/app_context.h"
+#include "shell/key_codes.h"
+#include "shell/window_setup.h"
+#include "tape/tape_entry.h"
+#include "tape/tape_grid_model.h"
+#include "tape/tape_print_layout.h"
+#include "tape/tape_texts.h"
+
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QStyle>
+#include <QTableView>
+#include <QToolBar>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace vizadivu {
+namespace {
+
+constexpr int kEnterKey = 13;
+constexpr double kNumberColumnTwips = 600;
+constexpr double kAmountColumnTwips = 1800;
+
+QString qs(std::string_view text) {
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+template <typename Widget> Widget* named(Widget* widget, const char* name) {
+    widget->setObjectName(QLatin1String(name));
+    return widget;
+}
+
+QLabel* label(QWidget* parent, const char* name, const QString& text = {}) {
+    return named(new QLabel(text, parent), name);
+}
+
+// A label that shows a number, right-aligned in a sunken box.
+QLabel* numberLabel(QWidget* parent, const char* name, int pointSize) {
+    QLabel* shown = label(parent, name);
+    shown->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    shown->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    QFont font = shown->font();
+    font.setPointSize(pointSize);
+    shown->setFont(font);
+    shown->setMinimumWidth(twips(2000));
+    return shown;
+}
+
+QPushButton* button(QWidget* parent, const char* name, const QString& caption) {
+    return named(new QPushButton(caption, parent), name);
+}
+
+QString operatingNotes() {
+    QStringList lines;
+    for (std::string_view line : kTapeOperatingNotes) {
+        lines << qs(line);
+    }
+    return lines.join(QStringLiteral("\r\n"));
+}
+
+} // namespace
+
+KASAN::KASAN(AppContext& context) : context_(context), tape_(context.tapeMemory) {
+    setObjectName(QStringLiteral("KASAN"));
+    setWindowTitle(QStringLiteral(" QV加算機"));
+
+    buildToolbar();
+    auto* central = new QWidget(this);
+    auto* layout = new QHBoxLayout(central);
+    layout->addWidget(buildTapeArea());
+    layout->addWidget(buildSideArea(), 0, Qt::AlignTop);
+    setCentralWidget(central);
+    buildPanels();
+
+    text1_->installEventFilter(this);
+    connect(text1_, &QLineEdit::textChanged, this, [this](const QString& text) {
+        label1_->setText(qs(tapeLiveView(text.toStdString())));
+    });
+    connect(grid_, &QTableView::clicked, this, [this] { focusEntry(); });
+    finishWindow(this);
+}
+
+void KASAN::buildToolbar() {
+    auto* toolbar = named(new QToolBar(this), "Toolbar1");
+    toolbar->setMovable(false);
+    toolbar->setFloatable(false);
+    const QIcon printIcon = QIcon::fromTheme(
+        QStringLiteral("document-print"), style()->standardIcon(QStyle::SP_FileDialogDetailedView));
+    const struct {
+        QIcon icon;
+        const char* tip;
+        void (KASAN::*action)();
+    } tools[] = {
+        {style()->standardIcon(QStyle::SP_DialogOpenButton), "ﾌｧｲﾙを開く", &KASAN::openTapeFile},
+        {style()->standardIcon(QStyle::SP_DialogSaveButton), "名前を付けて保存",
+         &KASAN::saveTapeFile},
+        {printIcon, "印刷", &KASAN::showPrintPanel},
+        {style()->standardIcon(QStyle::SP_DialogHelpButton), "ﾍﾙﾌﾟ", &KASAN::openManual},
+    };
+    int position = 0;
+    for (const auto& tool : tools) {
+        QAction* action = toolbar->addAction(tool.icon, QString::fromUtf8(tool.tip));
+        action->setToolTip(QString::fromUtf8(tool.tip));
+        connect(action, &QAction::triggered, this, tool.action);
+        // Buttons are known by their position, as the toolbar numbers them.
+        toolbar->widgetForAction(action)->setObjectName(
+            QStringLiteral("Toolbar1Button%1").arg(++position));
+    }
+    addToolBar(toolbar);
+}
+
+QWidget* KASAN::buildTapeArea() {
+    auto* area = new QWidget(this);
+    label1_ = numberLabel(area, "Label1", 14);
+    text1_ = named(new QLineEdit(area), "Text1");
+    text1_->setAlignment(Qt::AlignRight);
+
+    gridModel_ = new TapeGridModel(tape_, this);
+    grid_ = named(new QTableView(area), "G");
+    grid_->setModel(gridModel_);
+    grid_->verticalHeader()->hide();
+    grid_->setSelectionMode(QAbstractItemView::NoSelection);
+    grid_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    grid_->setFocusPolicy(Qt::NoFocus);
+    grid_->setVerticalScrollMode(QAbstractItemView::ScrollPerItem);
+    grid_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    grid_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    grid_->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    grid_->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    grid_->setColumnWidth(0, twips(kNumberColumnTwips));
+    grid_->setColumnWidth(1, twips(kAmountColumnTwips));
+    // Exactly the last ten rows fit below the header.
+    const int rowHeight = grid_->verticalHeader()->defaultSectionSize();
+    const int frame = 2 * grid_->frameWidth();
+    grid_->setFixedSize(twips(kNumberColumnTwips + kAmountColumnTwips) +
+                            grid_->verticalScrollBar()->sizeHint().width() + frame,
+                        grid_->horizontalHeader()->sizeHint().height() +
+                            AddingTape::kRowsInView * rowHeight + frame);
+
+    label2_ = numberLabel(area, "Label2", 14);
+    label5_ = numberLabel(area, "Label5", 10);
+    label5_->setMinimumWidth(twips(800));
+    auto* count = new QHBoxLayout;
+    count->addStretch();
+    count->addWidget(label5_);
+    count->addWidget(label(area, "Label10", QStringLiteral("件")));
+
+    auto* layout = new QVBoxLayout(area);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(label1_);
+    layout->addWidget(text1_);
+    layout->addWidget(grid_);
+    layout->addWidget(label2_);
+    layout->addLayout(count);
+    return area;
+}
+
+QWidget* KASAN::buildSideArea() {
+    auto* area = new QWidget(this);
+    auto* frame2 = named(new QGroupBox(QStringLiteral("前の計算"), area), "Frame2");
+    label4_ = numberLabel(frame2, "Label4", 10);
+    label6_ = numberLabel(frame2, "Label6", 10);
+    label6_->setMinimumWidth(twips(800));
+    auto* previousCount = new QHBoxLayout;
+    previousCount->addStretch();
+    previousCount->addWidget(label6_);
+    previousCount->addWidget(label(frame2, "Label9", QStringLiteral("件")));
+    auto* frameLayout = new QVBoxLayout(frame2);
+    frameLayout->addWidget(label4_);
+    frameLayout->addLayout(previousCount);
+
+    QPushButton* clear = button(area, "Command2", QStringLiteral("クリア **"));
+    QPushButton* notes = button(area, "Command4", QStringLiteral("操作要領"));
+    QPushButton* backButton = button(area, "Command3", QStringLiteral("戻る"));
+    QPushButton* end = button(area, "Command1", QStringLiteral("終了"));
+    connect(clear, &QPushButton::clicked, this, [this] {
+        tape_.clear();
+        clearTape();
+    });
+    connect(notes, &QPushButton::clicked, this, [this] {
+        placePanels();
+        picture1_->show();
+        picture1_->raise();
+        focusEntry();
+    });
+    connect(backButton, &QPushButton::clicked, this, &KASAN::back);
+    connect(end, &QPushButton::clicked, this, [this] { context_.navigator.endProgram(); });
+
+    auto* layout = new QVBoxLayout(area);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(frame2);
+    layout->addSpacing(twips(240));
+    layout->addWidget(clear);
+    layout->addWidget(notes);
+    layout->addSpacing(twips(480));
+    layout->addWidget(backButton);
+    layout->addWidget(end);
+    return area;
+}
+
+void KASAN::buildPanels() {
+    picture1_ = named(new QFrame(centralWidget()), "Picture1");
+    picture1_->setFrameStyle(QFrame::Box | QFrame::Plain);
+    picture1_->setAutoFillBackground(true);
+    label3_ = label(picture1_, "Label3");
+    QPushButton* close = button(picture1_, "Command5", QStringLiteral("閉"));
+    connect(close, &QPushButton::clicked, this, [this] {
+        picture1_->hide();
+        focusEntry();
+    });
+    auto* notesLayout = new QVBoxLayout(picture1_);
+    notesLayout->addWidget(label3_);
+    notesLayout->addStretch();
+    notesLayout->addWidget(close, 0, Qt::AlignRight);
+    picture1_->hide();
+
+    picture2_ = named(new QFrame(centralWidget()), "Picture2");
+    picture2_->setFrameStyle(QFrame::Box | QFrame::Plain);
+    picture2_->setAutoFillBackground(true);
+    QPushButton* ok = button(picture2_, "Command6", QStringLiteral("ＯＫ"));
+    command7_ = button(picture2_, "Command7", QStringLiteral("ｷｬﾝｾﾙ"));
+    connect(ok, &QPushButton::clicked, this, &KASAN::printTape);
+    connect(command7_, &QPushButton::clicked, this, [this] {
+        picture2_->hide();
+        focusEntry();
+    });
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(ok);
+    buttons->addWidget(command7_);
+    auto* printLayout = new QVBoxLayout(picture2_);
+    printLayout->addWidget(label(picture2_, "Label7", QStringLiteral("入力分を印刷します")), 0,
+                           Qt::AlignHCenter);
+    printLayout->addLayout(buttons);
+    picture2_->hide();
+}
+
+// The panels lie over the grid: the notes cover it (wider where their lines need it), the
+// print panel sits in its middle.
+void KASAN::placePanels() {
+    const QRect gridArea(grid_->mapTo(centralWidget(), QPoint(0, 0)), grid_->size());
+    picture1_->setGeometry(
+        QRect(gridArea.topLeft(), gridArea.size().expandedTo(picture1_->sizeHint())));
+    const QSize printSize = picture2_->sizeHint();
+    picture2_->setGeometry(
+        QRect(QPoint(0, 0), printSize)
+            .translated(gridArea.center() - QPoint(printSize.width() / 2, printSize.height() / 2)));
+}
+
+void KASAN::resizeEvent(QResizeEvent* event) {
+    QMainWindow::resizeEvent(event);
+    placePanels();
+}
+
+void KASAN::showEvent(QShowEvent* event) {
+    QMainWindow::showEvent(event);
+    if (!event->spontaneous()) {
+        becomeActive();
+    }
+}
+
+void KASAN::becomeActive() {
+    tape_.becomeActive();
+    gridModel_->amountsReplaced();
+    label3_->setText(operatingNotes());
+    focusEntry();
+}
+
+bool KASAN::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == text1_ && event->type() == QEvent::KeyPress &&
+        windowsKeyCode(*static_cast<QKeyEvent*>(event)) == kEnterKey) {
+        confirmEntry();
+        return true;
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
+void KASAN::confirmEntry() {
+    switch (tape_.enter(text1_->text().toStdString())) {
+    case AddingTape::EnterOutcome::Appended:
+        showAppendedRow();
+        break;
+    case AddingTape::EnterOutcome::Cleared:
+        clearTape();
+        break;
+    case AddingTape::EnterOutcome::Full:
+        break;
+    case AddingTape::EnterOutcome::InvalidEntry:
+        context_.ports.sound.beep();
+        warn(kTapeEntryError);
+        text1_->clear();
+        break;
+    }
+}
+
+void KASAN::showAppendedRow() {
+    gridModel_->rowAppended();
+    if (tape_.count() >= AddingTape::kRowsInView) {
+        scrollGridTo(tape_.topRow());
+    }
+    showTotals();
+    text1_->clear();
+    label1_->clear();
+}
+
+// Shows the tape after a clear: empty rows and totals, the previous calculation filled.
+void KASAN::clearTape() {
+    gridModel_->amountsReplaced();
+    scrollGridTo(1);
+    text1_->clear();
+    label1_->clear();
+    label2_->clear();
+    label5_->clear();
+    showPrevious();
+    context_.ports.sound.beep();
+    focusEntry();
+}
+
+void KASAN::showTotals() {
+    label2_->setText(qs(formatNumber(tape_.total(), kTapeAmountPattern)));
+    label5_->setText(qs(formatNumber(tape_.count(), kTapeCountPattern)));
+}
+
+void KASAN::showPrevious() {
+    const std::optional<PreviousCalculation>& previous = tape_.previous();
+    label4_->setText(previous ? qs(formatNumber(previous->total, kTapeAmountPattern)) : QString());
+    label6_->setText(previous ? qs(formatNumber(previous->count, kTapePreviousCountPattern))
+                              : QString());
+}
+
+void KASAN::scrollGridTo(int tapeRow) {
+    grid_->verticalScrollBar()->setValue(TapeGridModel::modelRow(tapeRow));
+}
+
+void KASAN::focusEntry() {
+    text1_->setFocus();
+}
+
+void KASAN::openTapeFile() {
+    tape_.markFileUsed();
+    const std::optional<std::string> chosen = context_.ports.fileDialogs.chooseFileToOpen(
+        {"ﾌｧｲﾙを開く", context_.appFolder.string(), std::string(kTapeFileFilter), {}});
+    if (chosen) {
+        const std::optional<TapeFileContents> contents = readTapeFile(*chosen);
+        if (contents && tape_.load(*contents)) {
+            gridModel_->amountsReplaced();
+            scrollGridTo(1);
+            context_.ports.sound.beep();
+            showTotals();
+            showPrevious();
+        } else {
+            warn(kTapeOpenError);
+        }
+    }
+    focusEntry();
+}
+
+void KASAN::saveTapeFile() {
+    tape_.markFileUsed();
+    const std::optional<std::string> chosen = context_.ports.fileDialogs.chooseFileToSave(
+        {"名前を付けて保存", context_.appFolder.string(), std::string(kTapeFileFilter), {}});
+    if (chosen && !writeTapeFile(*chosen, tape_.fileContents())) {
+        warn(kTapeSaveError);
+    }
+    focusEntry();
+}
+
+void KASAN::showPrintPanel() {
+    placePanels();
+    picture2_->show();
+    picture2_->raise();
+    command7_->setFocus();
+}
+
+void KASAN::printTape() {
+    context_.ports.printer.printPositioned(
+        tapePrintout(context_.tapeMemory.valueList, tape_.count()), tapePrintFont());
+    picture2_->hide();
+    focusEntry();
+}
+
+void KASAN::openManual() {
+    const std::string manual = context_.dataFile("ZIDURIRODE.pdf").string();
+    if (!context_.ports.documents.open(manual)) {
+        context_.ports.messages.show(std::string(kTapeMessageTitle),
+                                     "マニュアルを開けませんでした！\n" + manual,
+                                     MessageIcon::Warning);
+    }
+}
+
+void KASAN::back() {
+    tape_.leave();
+    context_.navigator.navigate(this, "VIZadivu");
+}
+
+void KASAN::warn(std::string_view message) {
+    context_.ports.messages.show(std::string(kTapeMessageTitle), std::string(message),
+                                 MessageIcon::Warning);
+}
+
+} // namespace vizadivu

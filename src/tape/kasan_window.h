@@ -1,0 +1,76 @@
+#pragma once
+
+#include "tape/adding_tape.h"
+
+#include <QMainWindow>
+
+class QFrame;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QTableView;
+
+namespace vizadivu {
+
+struct AppContext;
+class TapeGridModel;
+
+// The adding machine: amounts typed into the entry box are appended to the tape in the
+// grid and added to the total; the toolbar saves, opens and prints the tape.
+class KASAN : public QMainWindow {
+    Q_OBJECT
+
+  public:
+    explicit KASAN(AppContext& context);
+
+    // The becoming-active steps: run when the window is shown.
+    void becomeActive();
+
+  protected:
+    void showEvent(QShowEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+  private:
+    void buildToolbar();
+    QWidget* buildTapeArea();
+    QWidget* buildSideArea();
+    void buildPanels();
+    void placePanels();
+
+    void confirmEntry();
+    void showAppendedRow();
+    void clearTape();
+    void showTotals();
+    void showPrevious();
+    void scrollGridTo(int tapeRow);
+    void focusEntry();
+
+    void openTapeFile();
+    void saveTapeFile();
+    void showPrintPanel();
+    void printTape();
+    void openManual();
+    void back();
+
+    void warn(std::string_view message);
+
+    AppContext& context_;
+    AddingTape tape_;
+    bool shownBefore_ = false;
+
+    QLineEdit* text1_ = nullptr;
+    QLabel* label1_ = nullptr;
+    QTableView* grid_ = nullptr;
+    TapeGridModel* gridModel_ = nullptr;
+    QLabel* label2_ = nullptr;
+    QLabel* label5_ = nullptr;
+    QLabel* label4_ = nullptr;
+    QLabel* label6_ = nullptr;
+    QFrame* picture1_ = nullptr;
+    QLabel* label3_ = nullptr;
+    QFrame* picture2_ = nullptr;
+    QPushButton* command7_ = nullptr;
+};
+
+} // namespace vizadivu

@@ -1,0 +1,63 @@
+#include "tape/tape_grid_model.h"
+
+#include "common/number_pattern.h"
+#include "tape/adding_tape.h"
+#include "tape/tape_texts.h"
+
+namespace vizadivu {
+namespace {
+
+constexpr int kNumberColumn = 0;
+constexpr int kAmountColumn = 1;
+
+} // namespace
+
+TapeGridModel::TapeGridModel(const AddingTape& tape, QObject* parent)
+    : QAbstractTableModel(parent), tape_(tape) {}
+
+int TapeGridModel::rowCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : AddingTape::kCapacity;
+}
+
+int TapeGridModel::columnCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : 2;
+}
+
+QVariant TapeGridModel::data(const QModelIndex& index, int role) const {
+    if (!index.isValid()) {
+        return {};
+    }
+    if (role == Qt::TextAlignmentRole) {
+        return QVariant::fromValue(Qt::AlignRight | Qt::AlignVCenter);
+    }
+    if (role != Qt::DisplayRole) {
+        return {};
+    }
+    const int tapeRow = index.row() + 1;
+    if (index.column() == kNumberColumn) {
+        return QString::fromStdString(formatNumber(tapeRow, kTapeCountPattern));
+    }
+    if (tapeRow > tape_.count()) {
+        return QString();
+    }
+    return QString::fromStdString(formatNumber(tape_.amount(tapeRow), kTapeAmountPattern));
+}
+
+QVariant TapeGridModel::headerData(int section, Qt::Orientation orientation, int role) const {
+    if (orientation != Qt::Horizontal || role != Qt::DisplayRole) {
+        return QAbstractTableModel::headerData(section, orientation, role);
+    }
+    return section == kNumberColumn ? QStringLiteral("NO") : QString();
+}
+
+void TapeGridModel::rowAppended() {
+    const QModelIndex cell = index(modelRow(tape_.count()), kAmountColumn);
+    emit dataChanged(cell, cell, {Qt::DisplayRole});
+}
+
+void TapeGridModel::amountsReplaced() {
+    emit dataChanged(index(0, kAmountColumn), index(rowCount() - 1, kAmountColumn),
+                     {Qt::DisplayRole});
+}
+
+} // namespace vizadivu

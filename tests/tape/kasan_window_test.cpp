@@ -1,0 +1,329 @@
+#include "common/atomic_file.h"
+#include "shell/window_setup.h"
+#include "support/test_app.h"
+#include "tape/kasan_window.h"
+#include "tape/tape_file.h"
+
+#include <QAbstractItemModel>
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableView>
+#include <QTest>
+#include <QToolButton>
+#include <gtest/gtest.h>
+
+namespace vizadivu {
+namespace {
+
+// The adding machine over a fake application, opened as the main window opens it.
+class KasanWindowTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        app.context.navigator.registerWindow(
+            "KASAN", [](AppContext& context) { return new KASAN(context); });
+        app.context.navigator.registerWindow("VIZadivu", [](AppContext&) {
+            auto* main = new QWidget;
+            main->setObjectName(QStringLiteral("VIZadivu"));
+            return main;
+        });
+        window = app.context.navigator.show("KASAN");
+    }
+    void TearDown() override {
+        for (QWidget* topLevel : QApplication::topLevelWidgets()) {
+            delete topLevel;
+        }
+    }
+
+    template <typename Widget = QWidget> Widget* find(const char* name) const {
+        auto* found = window->findChild<Widget*>(QLatin1String(name));
+        EXPECT_NE(found, nullptr) << name;
+        return found;
+    }
+    QString label(const char* name) const { return find<QLabel>(name)->text(); }
+    QLineEdit* entry() const { return find<QLineEdit>("Text1"); }
+    void type(const QString& text) { QTest::keyClicks(entry(), text); }
+    void enter(const QString& text) {
+        type(text);
+        QTest::keyClick(entry(), Qt::Key_Return);
+    }
+    void click(const char* name) { QTest::mouseClick(find<QAbstractButton>(name), Qt::LeftButton); }
+
+    QTableView* grid() const { return find<QTableView>("G"); }
+    QString cell(int tapeRow, int column) const {
+        const QAbstractItemModel* model = grid()->model();
+        return model->data(model->index(tapeRow - 1, column)).toString();
+    }
+    int firstVisibleRow() const { return grid()->rowAt(0) + 1; }
+    std::vector<std::string> messages() const {
+        std::vector<std::string> texts;
+        for (const FakeMessages::Shown& shown : app.messages.shown) {
+            EXPECT_EQ(shown.title, "Check");
+            EXPECT_EQ(shown.icon, MessageIcon::Warning);
+            texts.push_back(shown.text);
+        }
+        return texts;
+    }
+    std::filesystem::path writeFile(const char* name, const std::string& bytes) {
+        const std::filesystem::path path = app.folder.path() / name;
+        EXPECT_TRUE(writeFileAtomically(path, bytes));
+        return path;
+    }
+
+    TestApp app;
+    QWidget* window = nullptr;
+};
+
+TEST_F(KasanWindowTest, OpensWithAnEmptyNumberedTape) {
+    EXPECT_EQ(window->windowTitle(), QStringLiteral(" QV加算機"));
+    EXPECT_EQ(grid()->model()->rowCount(), 1000) << "plus the header row";
+    EXPECT_EQ(grid()->model()->headerData(0, Qt::Horizontal).toString(), QStringLiteral("NO"));
+    EXPECT_EQ(cell(1, 0), QStringLiteral("1 "));
+    EXPECT_EQ(cell(1000, 0), QStringLiteral("1000 "));
+    EXPECT_EQ(cell(1, 1), QString());
+    EXPECT_EQ(grid()->columnWidth(0), twips(600));
+    EXPECT_EQ(grid()->columnWidth(1), twips(1800));
+    EXPECT_FALSE(find("Picture1")->isVisible());
+    EXPECT_FALSE(find("Picture2")->isVisible());
+    EXPECT_EQ(app.context.tapeMemory.valueList.size(), 1001u);
+}
+
+TEST_F(KasanWindowTest, EnterAppendsRowsAndKeepsTheLastTenInView) {
+    enter("1000");
+    EXPECT_EQ(cell(1, 1), QStringLiteral("1,000. "));
+    EXPECT_EQ(label("Label2"), QStringLiteral("1,000. "));
+    EXPECT_EQ(label("Label5"), QStringLiteral("1 "));
+    EXPECT_EQ(entry()->text(), QString());
+    EXPECT_EQ(label("Label1"), QString());
+
+    for (int row = 2; row <= 10; ++row) {
+        enter("0.5");
+    }
+    EXPECT_EQ(firstVisibleRow(), 1);
+    enter("");
+    EXPECT_EQ(cell(11, 1), QStringLiteral("0. "));
+    EXPECT_EQ(firstVisibleRow(), 2);
+    enter("-500+20");
+    EXPECT_EQ(cell(12, 1), QStringLiteral("-480. "));
+    EXPECT_EQ(firstVisibleRow(), 3);
+    EXPECT_EQ(label("Label2"), QStringLiteral("524.5 "));
+    EXPECT_EQ(label("Label5"), QStringLiteral("12 "));
+    EXPECT_TRUE(messages().empty());
+}
+
+TEST_F(KasanWindowTest, LiveViewFormatsOnlyPlainNumbers) {
+    type("12-3");
+    EXPECT_EQ(label("Label1"), QStringLiteral("12-3"));
+    entry()->clear();
+    type("1234");
+    EXPECT_EQ(label("Label1"), QStringLiteral("1,234."));
+    type("x");
+    EXPECT_EQ(label("Label1"), QStringLiteral("1234x"));
+}
+
+TEST_F(KasanWindowTest, StarsAndEnterClearAndShowThePreviousCalculation) {
+    for (const char* amount : {"1000", "300", "200"}) {
+        enter(amount);
+    }
+    enter("**");
+    EXPECT_EQ(label("Label4"), QStringLiteral("1,500. "));
+    EXPECT_EQ(label("Label6"), QStringLiteral("3 "));
+    EXPECT_EQ(label("Label2"), QString());
+    EXPECT_EQ(label("Label5"), QString());
+    EXPECT_EQ(cell(1, 1), QString());
+    EXPECT_EQ(entry()->text(), QString());
+    EXPECT_EQ(app.sound.requests, std::vector<std::string>{"beep"});
+
+    enter("7");
+    EXPECT_EQ(cell(1, 1), QStringLiteral("7. "));
+    EXPECT_EQ(cell(2, 1), QString());
+    click("Command2");
+    EXPECT_EQ(label("Label4"), QStringLiteral("7. "));
+    EXPECT_EQ(label("Label6"), QStringLiteral("1 "));
+}
+
+TEST_F(KasanWindowTest, ClearScrollsBackToTheFirstRow) {
+    for (int row = 1; row <= 15; ++row) {
+        enter("1");
+    }
+    ASSERT_EQ(firstVisibleRow(), 6);
+    click("Command2");
+    EXPECT_EQ(firstVisibleRow(), 1);
+}
+
+TEST_F(KasanWindowTest, BadEntryWarnsAndAppendsNothing) {
+    enter("5");
+    enter("5/0");
+    EXPECT_EQ(messages(), std::vector<std::string>{"入力エラー！"});
+    EXPECT_EQ(app.sound.requests, std::vector<std::string>{"beep"});
+    EXPECT_EQ(entry()->text(), QString());
+    EXPECT_EQ(label("Label5"), QStringLiteral("1 "));
+    EXPECT_EQ(cell(2, 1), QString());
+}
+
+TEST_F(KasanWindowTest, OpenRestoresTheGridAndEmptiesThePreviousCalculation) {
+    enter("9");
+    enter("**");
+    ASSERT_FALSE(label("Label4").isEmpty());
+    TapeFileContents saved{25, 50, 16, std::vector<double>(25, 2.0)};
+    saved.amounts[24] = 0.5;
+    ASSERT_TRUE(writeTapeFile(app.folder.path() / "T.KSN", saved));
+    app.fileDialogs.openAnswer = (app.folder.path() / "T.KSN").string();
+    app.sound.requests.clear();
+
+    click("Toolbar1Button1");
+    EXPECT_EQ(cell(1, 1), QStringLiteral("2. "));
+    EXPECT_EQ(cell(25, 1), QStringLiteral("0.5 "));
+    EXPECT_EQ(cell(26, 1), QString());
+    EXPECT_EQ(firstVisibleRow(), 1);
+    EXPECT_EQ(label("Label2"), QStringLiteral("50. "));
+    EXPECT_EQ(label("Label5"), QStringLiteral("25 "));
+    EXPECT_EQ(label("Label4"), QString());
+    EXPECT_EQ(label("Label6"), QString());
+    EXPECT_EQ(app.sound.requests, std::vector<std::string>{"beep"});
+    EXPECT_TRUE(app.context.tapeMemory.fileFlag);
+    ASSERT_EQ(app.fileDialogs.requests.size(), 1u);
+    EXPECT_EQ(app.fileDialogs.requests[0].initialFolder, app.folder.path().string());
+    EXPECT_EQ(app.fileDialogs.requests[0].filter, "入力ﾌｧｲﾙ (*.KSN)|*.KSN");
+
+    enter("1");
+    EXPECT_EQ(cell(26, 1), QStringLiteral("1. "));
+    EXPECT_EQ(label("Label2"), QStringLiteral("51. "));
+}
+
+TEST_F(KasanWindowTest, UnreadableOrOverlongFilesChangeNothing) {
+    enter("1000");
+    enter("250.5");
+    std::string overlong = "1001,1001,992\r\n";
+    for (int i = 0; i < 1001; ++i) {
+        overlong += "1\r\n";
+    }
+    for (const std::string& bytes : {std::string("2,3,1\r\n1\r\nabc\r\n"), overlong}) {
+        app.messages.shown.clear();
+        app.fileDialogs.openAnswer = writeFile("BAD.KSN", bytes).string();
+        click("Toolbar1Button1");
+        EXPECT_EQ(messages(), std::vector<std::string>{"読み込めませんでした！"});
+        EXPECT_EQ(cell(1, 1), QStringLiteral("1,000. "));
+        EXPECT_EQ(cell(2, 1), QStringLiteral("250.5 "));
+        EXPECT_EQ(cell(3, 1), QString());
+        EXPECT_EQ(label("Label2"), QStringLiteral("1,250.5 "));
+        EXPECT_EQ(label("Label5"), QStringLiteral("2 "));
+        EXPECT_DOUBLE_EQ(app.context.tapeMemory.valueList[2], 250.5);
+    }
+}
+
+TEST_F(KasanWindowTest, FullTapeRefusesEntriesSilently) {
+    std::string full = "1000,1000,991\r\n";
+    for (int i = 0; i < 1000; ++i) {
+        full += "1\r\n";
+    }
+    app.fileDialogs.openAnswer = writeFile("FULL.KSN", full).string();
+    click("Toolbar1Button1");
+    ASSERT_EQ(label("Label5"), QStringLiteral("1000 "));
+    enter("5");
+    EXPECT_EQ(entry()->text(), QStringLiteral("5"));
+    EXPECT_EQ(label("Label5"), QStringLiteral("1000 "));
+    EXPECT_EQ(label("Label2"), QStringLiteral("1,000. "));
+    EXPECT_TRUE(messages().empty());
+}
+
+TEST_F(KasanWindowTest, SaveWritesTheTapeAndReportsOnlyFailures) {
+    enter("1000");
+    enter("250.5");
+    enter("-20");
+    const std::filesystem::path file = app.folder.path() / "SAVED.KSN";
+    app.fileDialogs.saveAnswer = file.string();
+    click("Toolbar1Button2");
+    EXPECT_EQ(readWholeFile(file).bytes, "3,1230.5,1\r\n1000\r\n250.5\r\n-20\r\n");
+    EXPECT_TRUE(messages().empty());
+
+    app.fileDialogs.saveAnswer = (app.folder.path() / "missing" / "X.KSN").string();
+    click("Toolbar1Button2");
+    EXPECT_EQ(messages(), std::vector<std::string>{"保存できませんでした！"});
+
+    app.messages.shown.clear();
+    app.fileDialogs.saveAnswer.reset();
+    click("Toolbar1Button2");
+    EXPECT_TRUE(messages().empty()) << "a cancelled dialog stays silent";
+}
+
+TEST_F(KasanWindowTest, CancelledOpenStillKeepsTheValueList) {
+    click("Toolbar1Button1");
+    EXPECT_TRUE(app.context.tapeMemory.fileFlag);
+    EXPECT_TRUE(messages().empty());
+}
+
+TEST_F(KasanWindowTest, PrintPanelPrintsTheWholeTape) {
+    for (int row = 1; row <= 61; ++row) {
+        enter("1234.5");
+    }
+    click("Toolbar1Button3");
+    EXPECT_TRUE(find("Picture2")->isVisible());
+    EXPECT_EQ(label("Label7"), QStringLiteral("入力分を印刷します"));
+    click("Command6");
+    EXPECT_FALSE(find("Picture2")->isVisible());
+    ASSERT_EQ(app.printer.jobs, 1);
+    ASSERT_EQ(app.printer.texts.size(), 122u);
+    EXPECT_EQ(app.printer.texts[120].text, "61:");
+    EXPECT_DOUBLE_EQ(app.printer.texts[120].rightEdge, 38);
+    EXPECT_EQ(app.printer.texts[121].text, "1,234.5");
+    EXPECT_EQ(app.printer.font.families.front(), "ＭＳ ゴシック");
+
+    click("Toolbar1Button3");
+    click("Command7");
+    EXPECT_FALSE(find("Picture2")->isVisible());
+    EXPECT_EQ(app.printer.jobs, 1);
+}
+
+TEST_F(KasanWindowTest, OperatingNotesShowAndHide) {
+    click("Command4");
+    EXPECT_TRUE(find("Picture1")->isVisible());
+    const QStringList lines = label("Label3").split(QStringLiteral("\r\n"));
+    ASSERT_EQ(lines.size(), 11);
+    EXPECT_EQ(lines[0], QStringLiteral("● 加算のみです。"));
+    EXPECT_EQ(lines[3], QStringLiteral("　 押すと加算されます。"));
+    EXPECT_EQ(lines[10], QStringLiteral("● 「**」ｴﾝﾀｰでクリアボタンと同じです。"));
+    click("Command5");
+    EXPECT_FALSE(find("Picture1")->isVisible());
+}
+
+TEST_F(KasanWindowTest, HelpOpensTheManual) {
+    click("Toolbar1Button4");
+    EXPECT_EQ(app.documents.opened,
+              std::vector<std::string>{(app.folder.path() / "ZIDURIRODE.pdf").string()});
+}
+
+TEST_F(KasanWindowTest, BackForgetsTheTapeAndShowsTheMainWindow) {
+    app.fileDialogs.saveAnswer = (app.folder.path() / "B.KSN").string();
+    enter("5");
+    click("Toolbar1Button2");
+    ASSERT_TRUE(app.context.tapeMemory.fileFlag);
+    QPointer<QWidget> tool = window;
+    click("Command3");
+    EXPECT_FALSE(app.context.tapeMemory.fileFlag);
+    EXPECT_TRUE(app.context.tapeMemory.valueList.empty());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(tool.isNull());
+    bool mainShown = false;
+    for (QWidget* topLevel : QApplication::topLevelWidgets()) {
+        mainShown = mainShown || (topLevel->objectName() == "VIZadivu" && topLevel->isVisible());
+    }
+    EXPECT_TRUE(mainShown);
+}
+
+TEST_F(KasanWindowTest, ValueListOutlivesTheWindowOnceAFileWasUsed) {
+    enter("5");
+    enter("6");
+    app.fileDialogs.saveAnswer = (app.folder.path() / "K.KSN").string();
+    click("Toolbar1Button2");
+    window->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    window = app.context.navigator.show("KASAN");
+    EXPECT_DOUBLE_EQ(app.context.tapeMemory.valueList[2], 6);
+    EXPECT_EQ(cell(1, 1), QString()) << "count and total belong to the closed window";
+    EXPECT_EQ(label("Label5"), QString());
+}
+
+} // namespace
+} // namespace vizadivu
