@@ -1,4 +1,3 @@
-#include "calc/vizadivu_window.h"
 #include "shell/app_context.h"
 #include "shell/qt_clipboard_port.h"
 #include "shell/qt_clock_port.h"
