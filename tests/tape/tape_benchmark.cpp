@@ -1,0 +1,89 @@
+// Times the adding machine's heaviest steps as the user meets them, repaint included:
+// appending the last row of a 1000-row tape, and opening a 1000-row tape file. Run by hand
+// (not by ctest): tape_benchmark [--benchmark_...].
+#include "support/test_app.h"
+#include "tape/kasan_window.h"
+#include "tape/tape_file.h"
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QTest>
+#include <QToolButton>
+#include <benchmark/benchmark.h>
+
+namespace vizadivu {
+namespace {
+
+constexpr int kRows = 1000;
+
+// A shown adding machine whose open dialog answers with a 1000-row tape file.
+class ShownTape {
+  public:
+    ShownTape() {
+        TapeFileContents contents{kRows, 0, kRows - 9, {}};
+        for (int row = 1; row <= kRows; ++row) {
+            contents.amounts.push_back(row * 1.25);
+            *contents.total += row * 1.25;
+        }
+        file_ = app_.folder.path() / "THOUSAND.KSN";
+        writeTapeFile(file_, contents);
+        app_.fileDialogs.openAnswer = file_.string();
+        window_ = new KASAN(app_.context);
+        window_->show();
+        QCoreApplication::processEvents();
+    }
+    ~ShownTape() { delete window_; }
+
+    void open() {
+        window_->findChild<QToolButton*>("Toolbar1Button1")->click();
+        QCoreApplication::processEvents();
+    }
+    void clear() { enter("**"); }
+    void enter(const QString& text) {
+        auto* entry = window_->findChild<QLineEdit*>("Text1");
+        QTest::keyClicks(entry, text);
+        QTest::keyClick(entry, Qt::Key_Return);
+        QCoreApplication::processEvents();
+    }
+
+  private:
+    TestApp app_;
+    std::filesystem::path file_;
+    KASAN* window_ = nullptr;
+};
+
+void OpenThousandRowFile(benchmark::State& state) {
+    ShownTape tape;
+    for (auto _ : state) {
+        tape.open();
+    }
+}
+BENCHMARK(OpenThousandRowFile)->Unit(benchmark::kMillisecond);
+
+void AppendThousandthRow(benchmark::State& state) {
+    ShownTape tape;
+    for (auto _ : state) {
+        state.PauseTiming();
+        tape.clear();
+        for (int row = 1; row < kRows; ++row) {
+            tape.enter(QStringLiteral("1"));
+        }
+        state.ResumeTiming();
+        tape.enter(QStringLiteral("1234.5"));
+    }
+}
+BENCHMARK(AppendThousandthRow)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+} // namespace
+} // namespace vizadivu
+
+int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    }
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
