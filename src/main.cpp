@@ -1,3 +1,4 @@
+#include "date/hizuke_window.h"
 #include "shell/app_context.h"
 #include "shell/qt_clipboard_port.h"
 #include "shell/qt_clock_port.h"
@@ -17,6 +18,7 @@ namespace {
 
 // Every window of the suite by name, so that no window needs another's header.
 void registerWindows(Navigator& navigator) {
+    navigator.registerWindow("HIZUKE", [](AppContext& context) { return new HIZUKE(context); });
     navigator.registerWindow("KASAN", [](AppContext& context) { return new KASAN(context); });
 }
 
