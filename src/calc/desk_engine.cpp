@@ -786,9 +786,9 @@ void DeskEngine::recallMemory() {
         s.memory = readLeadingNumber(std::string_view(text).substr(0, kEntryCut));
     }
     if (s.memory >= kMemoryOverflowLimit) {
-        s.memory = std::floor(s.memory / kOverflowReduction);
+        // Shown reduced, but kept whole: recalling must not change the memory.
         s.errorFlag = true;
-        showOverflow(s.memory);
+        showOverflow(std::floor(s.memory / kOverflowReduction));
         return;
     }
     cutLarge(s.memory, kLargePattern);

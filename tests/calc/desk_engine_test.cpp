@@ -49,6 +49,7 @@ TEST(DeskEntry, BuildsTheNumberBeingTyped) {
         {"5 + 3 = 7", "7.", ""},
         {"5 + 3 = .", "0."},
         {"2 + 9 sqrt 4", "4."},
+        {"1.5 sqrt 2.5", "2.5"},
     });
 }
 
@@ -246,6 +247,9 @@ TEST(DeskMemory, AddsRecallsAndClears) {
         {"5 M+ CM RM", "0."},
         {"1234567890 M+ CE .456 M+ RM", "1,234,567,890.45"},
         {"999999999999 M+ 1 M+ RM", "1,000,000E"},
+        {"999999999999 M+ 1 M+ RM C RM", "1,000,000E"},
+        {"5 M+ 999999999999 * RM", "4,999,999E"},
+        {"5 M+ 999999999999 * RM 3 =", "4,999,999E"},
         {"5 M+ activate", "0.", nullptr, nullptr, "memory"},
         {"5 M+ activate RM", "0."},
         {"5 / 0 M+ 2 + 3 = GT", "5.", "", "G"},
