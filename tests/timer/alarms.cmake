@@ -8,3 +8,11 @@ vizadivu_test(timer_alarms_tests
         ${CMAKE_CURRENT_LIST_DIR}/notice_alarm_bank_test.cpp
     DEPENDS vizadivu_timer_alarms
 )
+
+vizadivu_test(timer_alarms_ui_tests QT
+    SOURCES
+        ${CMAKE_CURRENT_LIST_DIR}/tm1_window_test.cpp
+        ${CMAKE_CURRENT_LIST_DIR}/tm2_window_test.cpp
+        ${CMAKE_CURRENT_LIST_DIR}/stopw_window_test.cpp
+    DEPENDS vizadivu_timer_alarms_ui
+)

@@ -1,0 +1,177 @@
+#include "timer/stopw_window.h"
+
+#include "shell/app_context.h"
+#include "shell/window_setup.h"
+#include "timer/clock_display.h"
+#include "timer/second_ticker.h"
+#include "timer/timer_window_kit.h"
+
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QShowEvent>
+#include <QVBoxLayout>
+
+namespace vizadivu {
+namespace {
+
+constexpr double kNormalWidth = 3890;
+constexpr double kLargeWidth = 12600;
+constexpr int kLargeDisplayPoints = 120;
+
+} // namespace
+
+STOPW::STOPW(AppContext& context) : context_(context) {
+    setObjectName(QStringLiteral("STOPW"));
+    setWindowTitle(QStringLiteral("ストップウォッチ"));
+    addHelpToolBar(this, context_);
+    buildControls();
+    clockTicker_ = new SecondTicker(
+        context_.ports.clock,
+        [this] {
+            label1_->setText(
+                QString::fromStdString(ClockDisplay::at(context_.ports.clock.now()).time));
+        },
+        this);
+    clockTicker_->setObjectName(QStringLiteral("Timer1"));
+    displayTicker_ = new SecondTicker(
+        context_.ports.clock, [this] { showElapsed(); }, this);
+    displayTicker_->setObjectName(QStringLiteral("Timer2"));
+    clockTicker_->begin();
+    finishWindow(this);
+}
+
+void STOPW::buildControls() {
+    auto* central = new QWidget(this);
+    setCentralWidget(central);
+
+    auto* times = new QGridLayout;
+    times->addWidget(makeLabel(central, "Label3", QStringLiteral("時刻：")), 0, 0);
+    label1_ = makeLabel(central, "Label1");
+    times->addWidget(label1_, 0, 1);
+    times->addWidget(makeLabel(central, "Label4", QStringLiteral("ストップウォッチ：")), 1, 0);
+    label2_ = makeLabel(central, "Label2");
+    setPointSize(label2_, 14);
+    times->addWidget(label2_, 1, 1);
+
+    auto* frame2 = new QGroupBox(QStringLiteral("時間表示"), central);
+    frame2->setObjectName(QStringLiteral("Frame2"));
+    option1_ = new QRadioButton(QStringLiteral("通常表示"), frame2);
+    option1_->setObjectName(QStringLiteral("Option1"));
+    option2_ = new QRadioButton(QStringLiteral("大きい表示"), frame2);
+    option2_->setObjectName(QStringLiteral("Option2"));
+    auto* options = new QHBoxLayout(frame2);
+    options->addWidget(option1_);
+    options->addWidget(option2_);
+    connect(option1_, &QRadioButton::toggled, this, [this](bool on) {
+        if (on) {
+            showLargeDisplay(false);
+        }
+    });
+    connect(option2_, &QRadioButton::toggled, this, [this](bool on) {
+        if (on) {
+            showLargeDisplay(true);
+        }
+    });
+
+    command1_ = makeButton(central, "Command1", QStringLiteral("スタート"));
+    command2_ = makeButton(central, "Command2", QStringLiteral("一時停止"));
+    command5_ = makeButton(central, "Command5", QStringLiteral("CONT"));
+    auto* command3 = makeButton(central, "Command3", QStringLiteral("クリア"));
+    auto* command6 = makeButton(central, "Command6", QStringLiteral("ﾒﾆｭｰへ"));
+    auto* command4 = makeButton(central, "Command4", QStringLiteral("終了"));
+    connect(command1_, &QPushButton::clicked, this, &STOPW::start);
+    connect(command2_, &QPushButton::clicked, this, &STOPW::pause);
+    connect(command5_, &QPushButton::clicked, this, &STOPW::resume);
+    connect(command3, &QPushButton::clicked, this, &STOPW::clear);
+    connect(command6, &QPushButton::clicked, this, &STOPW::backToMenu);
+    connect(command4, &QPushButton::clicked, this, [this] { context_.navigator.endProgram(); });
+    auto* buttons = new QGridLayout;
+    buttons->addWidget(command1_, 0, 0);
+    buttons->addWidget(command2_, 0, 1);
+    buttons->addWidget(command5_, 0, 2);
+    buttons->addWidget(command3, 1, 0);
+    buttons->addWidget(command6, 1, 1);
+    buttons->addWidget(command4, 1, 2);
+
+    auto* controls = new QVBoxLayout;
+    controls->addLayout(times);
+    controls->addWidget(frame2);
+    controls->addLayout(buttons);
+    controls->addStretch();
+
+    label5_ = makeLabel(central, "Label5");
+    picture1_ = makeLargeDisplay(central, label5_, kLargeDisplayPoints);
+
+    auto* layout = new QHBoxLayout(central);
+    layout->addLayout(controls);
+    layout->addWidget(picture1_, 1);
+}
+
+void STOPW::showEvent(QShowEvent* event) {
+    QMainWindow::showEvent(event);
+    if (!event->spontaneous()) {
+        becomeActive();
+    }
+}
+
+void STOPW::becomeActive() {
+    setPointSize(label5_, kLargeDisplayPoints);
+    option1_->setChecked(true);
+    showLargeDisplay(false);
+}
+
+void STOPW::start() {
+    stopwatch_.start(context_.ports.clock.now());
+    displayTicker_->begin();
+    command2_->setFocus();
+}
+
+// Pausing and continuing act only in their own state, so that a second "一時停止" or one
+// after "クリア" cannot add time that never ran.
+void STOPW::pause() {
+    if (!stopwatch_.pause(context_.ports.clock.now())) {
+        return;
+    }
+    displayTicker_->end();
+    showElapsed();
+    command5_->setFocus();
+}
+
+void STOPW::resume() {
+    if (!stopwatch_.resume(context_.ports.clock.now())) {
+        return;
+    }
+    displayTicker_->begin();
+    command2_->setFocus();
+}
+
+void STOPW::clear() {
+    stopwatch_.clear();
+    displayTicker_->end();
+    showElapsed();
+    command1_->setFocus();
+}
+
+void STOPW::backToMenu() {
+    displayTicker_->end();
+    stopwatch_.clear();
+    context_.navigator.navigate(this, "MENU");
+}
+
+void STOPW::showElapsed() {
+    const QString text = QString::fromStdString(
+        stopwatch_.elapsedText(context_.ports.clock.now()).value_or(std::string()));
+    label2_->setText(text);
+    label5_->setText(text);
+}
+
+void STOPW::showLargeDisplay(bool large) {
+    picture1_->setVisible(large);
+    setOuterWidthInTwips(this, large ? kLargeWidth : kNormalWidth);
+}
+
+} // namespace vizadivu

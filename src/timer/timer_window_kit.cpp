@@ -1,0 +1,130 @@
+#include "timer/timer_window_kit.h"
+
+#include "shell/app_context.h"
+#include "shell/window_setup.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMainWindow>
+#include <QMenu>
+#include <QPushButton>
+#include <QStyle>
+#include <QToolBar>
+#include <QVBoxLayout>
+
+namespace vizadivu {
+
+QLabel* makeLabel(QWidget* parent, const char* name, const QString& text) {
+    auto* label = new QLabel(text, parent);
+    label->setObjectName(QLatin1String(name));
+    return label;
+}
+
+QPushButton* makeButton(QWidget* parent, const char* name, const QString& caption) {
+    auto* button = new QPushButton(caption, parent);
+    button->setObjectName(QLatin1String(name));
+    button->setAutoDefault(false);
+    return button;
+}
+
+QLineEdit* makeBox(QWidget* parent, const char* name) {
+    auto* box = new QLineEdit(parent);
+    box->setObjectName(QLatin1String(name));
+    return box;
+}
+
+QAction* addNamedAction(QMenu* menu, const char* name, const QString& caption) {
+    QAction* action = menu->addAction(caption);
+    action->setObjectName(QLatin1String(name));
+    return action;
+}
+
+QFrame* makeLargeDisplay(QWidget* parent, QLabel* label, int pointSize) {
+    auto* picture = new QFrame(parent);
+    picture->setObjectName(QStringLiteral("Picture1"));
+    picture->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    auto* layout = new QVBoxLayout(picture);
+    label->setAlignment(Qt::AlignCenter);
+    setPointSize(label, pointSize);
+    layout->addWidget(label);
+    picture->hide();
+    return picture;
+}
+
+namespace {
+
+QString colourName(const Rgb& colour) {
+    if (colour == kRed) {
+        return QStringLiteral("赤");
+    }
+    if (colour == kLightGreen) {
+        return QStringLiteral("薄緑");
+    }
+    return colour == kWhite ? QStringLiteral("白") : QString();
+}
+
+QString cssColour(const Rgb& colour) {
+    return QStringLiteral("rgb(%1, %2, %3)").arg(colour.red).arg(colour.green).arg(colour.blue);
+}
+
+} // namespace
+
+QLabel* makeShape(QWidget* parent, const char* name) {
+    auto* shape = makeLabel(parent, name);
+    shape->setFixedSize(16, 16);
+    paintShape(shape, kWhite);
+    return shape;
+}
+
+void paintShape(QLabel* shape, const Rgb& colour) {
+    shape->setStyleSheet(QStringLiteral("background-color: %1; border: 1px solid black; "
+                                        "border-radius: 8px;")
+                             .arg(cssColour(colour)));
+    shape->setAccessibleName(colourName(colour));
+}
+
+void paintBox(QLineEdit* box, const Rgb& colour) {
+    box->setStyleSheet(
+        QStringLiteral("background-color: %1; color: black;").arg(cssColour(colour)));
+}
+
+void setPointSize(QLabel* label, int pointSize) {
+    QFont font = label->font();
+    font.setPointSize(pointSize);
+    label->setFont(font);
+}
+
+void openManual(AppContext& context, QWidget* window) {
+    const std::string manual = context.dataFile("ZIDURIRODE.pdf").string();
+    if (!context.ports.documents.open(manual)) {
+        context.ports.messages.show(window->windowTitle().toStdString(),
+                                    "マニュアルを開けませんでした！\n" + manual,
+                                    MessageIcon::Warning);
+    }
+}
+
+void addHelpToolBar(QMainWindow* window, AppContext& context) {
+    auto* toolBar = new QToolBar(window);
+    toolBar->setObjectName(QStringLiteral("Toolbar1"));
+    toolBar->setMovable(false);
+    toolBar->setFocusPolicy(Qt::NoFocus);
+    QAction* help = toolBar->addAction(window->style()->standardIcon(QStyle::SP_DialogHelpButton),
+                                       QStringLiteral("ﾍﾙﾌﾟ"));
+    help->setObjectName(QStringLiteral("Button1"));
+    QObject::connect(help, &QAction::triggered, window,
+                     [&context, window] { openManual(context, window); });
+    window->addToolBar(toolBar);
+}
+
+void setOuterWidthInTwips(QWidget* window, double widthTwips) {
+    window->setMinimumSize(0, 0);
+    window->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    const int frameHeight = window->frameGeometry().height() - window->geometry().height();
+    const int height = window->sizeHint().height();
+    setOuterSizeInTwips(window, widthTwips, pixelsToTwips(height + frameHeight));
+}
+
+} // namespace vizadivu

@@ -1,0 +1,47 @@
+#pragma once
+
+#include "timer/alarm_colours.h"
+
+#include <QString>
+#include <string>
+
+class QAction;
+class QFrame;
+class QLabel;
+class QLineEdit;
+class QMainWindow;
+class QMenu;
+class QPushButton;
+class QWidget;
+
+namespace vizadivu {
+
+struct AppContext;
+
+// Small builders shared by the notice-alarm, countdown and stopwatch windows: every control
+// gets its object name, which tests and assistive tools look it up by.
+
+QLabel* makeLabel(QWidget* parent, const char* name, const QString& text = {});
+QPushButton* makeButton(QWidget* parent, const char* name, const QString& caption);
+QLineEdit* makeBox(QWidget* parent, const char* name);
+QAction* addNamedAction(QMenu* menu, const char* name, const QString& caption);
+// A sunken panel `Picture1` holding one centred label drawn at `pointSize` points.
+QFrame* makeLargeDisplay(QWidget* parent, QLabel* label, int pointSize);
+// An indicator shape: a small round lamp whose accessible name tells its colour ("白",
+// "赤"), so that a screen reader, and a test, can follow its blinking.
+QLabel* makeShape(QWidget* parent, const char* name);
+void paintShape(QLabel* shape, const Rgb& colour);
+// The background colour of an entry box.
+void paintBox(QLineEdit* box, const Rgb& colour);
+// Sets a label's font size in points.
+void setPointSize(QLabel* label, int pointSize);
+
+// Opens the suite's manual with the desktop's default viewer; a message when that fails.
+void openManual(AppContext& context, QWidget* window);
+// The tool bar `Toolbar1`, whose button 1 opens the manual.
+void addHelpToolBar(QMainWindow* window, AppContext& context);
+
+// Resizes the window to an outer width in twips, keeping the height its controls need.
+void setOuterWidthInTwips(QWidget* window, double widthTwips);
+
+} // namespace vizadivu

@@ -1,0 +1,374 @@
+#include "timer/tm2_window.h"
+
+#include "shell/app_context.h"
+#include "shell/key_codes.h"
+#include "shell/window_setup.h"
+#include "timer/clock_display.h"
+#include "timer/duration_choices.h"
+#include "timer/second_ticker.h"
+#include "timer/timer_window_kit.h"
+
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QShowEvent>
+#include <QTimer>
+#include <QVBoxLayout>
+
+namespace vizadivu {
+namespace {
+
+constexpr double kNormalWidth = 7770;
+constexpr double kNormalHeight = 4020;
+constexpr double kLargeWidth = 9110;
+constexpr double kLargeHeight = 6600;
+constexpr int kLargeDisplayPoints = 120;
+constexpr int kEnterKey = 13;
+
+} // namespace
+
+TM2::TM2(AppContext& context)
+    : context_(context), ringLoop_(context.ports.clock, context.ports.sound, context.appFolder) {
+    setObjectName(QStringLiteral("TM2"));
+    setWindowTitle(QStringLiteral("カウントダウン："));
+    addHelpToolBar(this, context_);
+    buildMenus();
+    buildControls();
+    displayTicker_ = new SecondTicker(
+        context_.ports.clock, [this] { displayTick(); }, this);
+    displayTicker_->setObjectName(QStringLiteral("Timer1"));
+    ringTimer_ = new QTimer(this);
+    ringTimer_->setObjectName(QStringLiteral("Timer2"));
+    ringTimer_->setInterval(CountdownRingLoop::kTickMs);
+    connect(ringTimer_, &QTimer::timeout, this, &TM2::ringTick);
+    showDurationChecks();
+    finishWindow(this);
+    displayTicker_->begin();
+}
+
+void TM2::buildMenus() {
+    QMenu* m1 = menuBar()->addMenu(QStringLiteral("設定(&S)"));
+    m1->setObjectName(QStringLiteral("M1"));
+    QMenu* m11 = m1->addMenu(QStringLiteral("アラーム音が鳴り続ける時間を設定(&S)"));
+    m11->setObjectName(QStringLiteral("M11"));
+    for (std::size_t i = 0; i < kCountdownDurationChoices.size(); ++i) {
+        const DurationChoice& choice = kCountdownDurationChoices[i];
+        durationItems_[i] = addNamedAction(m11, choice.menuName, QString::fromUtf8(choice.caption));
+        durationItems_[i]->setCheckable(true);
+        connect(durationItems_[i], &QAction::triggered, this, [this, i] { setDuration(i); });
+    }
+    QMenu* m3 = menuBar()->addMenu(QStringLiteral("ﾍﾙﾌﾟ(&H)"));
+    m3->setObjectName(QStringLiteral("M3"));
+    connect(addNamedAction(m3, "M31", QStringLiteral("ﾍﾙﾌﾟ(&H)")), &QAction::triggered, this,
+            [this] { openManual(context_, this); });
+}
+
+void TM2::buildControls() {
+    auto* central = new QWidget(this);
+    setCentralWidget(central);
+
+    command1_ = makeButton(central, "Command1", QStringLiteral("スタート"));
+    auto* command2 = makeButton(central, "Command2", QStringLiteral("停止"));
+    auto* command3 = makeButton(central, "Command3", QStringLiteral("クリア"));
+    auto* command4 = makeButton(central, "Command4", QStringLiteral("終了"));
+    auto* command5 = makeButton(central, "Command5", QStringLiteral("ﾒﾆｭｰへ"));
+    connect(command1_, &QPushButton::clicked, this, &TM2::start);
+    connect(command2, &QPushButton::clicked, this, &TM2::stop);
+    connect(command3, &QPushButton::clicked, this, &TM2::clear);
+    connect(command4, &QPushButton::clicked, this, [this] { context_.navigator.endProgram(); });
+    connect(command5, &QPushButton::clicked, this, &TM2::backToMenu);
+    auto* buttons = new QVBoxLayout;
+    for (QPushButton* button : {command1_, command2, command3, command5, command4}) {
+        buttons->addWidget(button);
+    }
+    buttons->addStretch();
+
+    auto* left = new QVBoxLayout;
+    left->addWidget(buildEntries(central));
+    left->addWidget(buildTimes(central));
+    auto* top = new QHBoxLayout;
+    top->addLayout(left, 1);
+    top->addWidget(buildSounds(central));
+    top->addLayout(buttons);
+
+    label23_ = makeLabel(central, "Label23");
+    picture1_ = makeLargeDisplay(central, label23_, kLargeDisplayPoints);
+
+    auto* layout = new QVBoxLayout(central);
+    layout->addLayout(top);
+    layout->addWidget(picture1_, 1);
+}
+
+QWidget* TM2::buildEntries(QWidget* parent) {
+    auto* panel = new QWidget(parent);
+    auto* row = new QHBoxLayout(panel);
+    row->setContentsMargins(0, 0, 0, 0);
+    row->addWidget(makeLabel(panel, "Label12", QStringLiteral("経過時間指定：")));
+    static constexpr const char* kBoxes[] = {"Text1", "Text2", "Text3"};
+    static constexpr const char* kUnits[][2] = {
+        {"Label7", "時"}, {"Label8", "分"}, {"Label9", "秒"}};
+    for (std::size_t i = 0; i < entries_.size(); ++i) {
+        entries_[i] = makeBox(panel, kBoxes[i]);
+        entries_[i]->setMaximumWidth(48);
+        entries_[i]->installEventFilter(this);
+        row->addWidget(entries_[i]);
+        row->addWidget(makeLabel(panel, kUnits[i][0], QString::fromUtf8(kUnits[i][1])));
+    }
+    row->addStretch();
+    return panel;
+}
+
+QWidget* TM2::buildTimes(QWidget* parent) {
+    auto* panel = new QWidget(parent);
+    auto* grid = new QGridLayout(panel);
+    grid->setContentsMargins(0, 0, 0, 0);
+    grid->addWidget(makeLabel(panel, "Label10", QStringLiteral("現在時間：")), 0, 0);
+    label4_ = makeLabel(panel, "Label4");
+    grid->addWidget(label4_, 0, 1);
+    grid->addWidget(makeLabel(panel, "Label11", QStringLiteral("本日：")), 0, 2);
+    label15_ = makeLabel(panel, "Label15");
+    grid->addWidget(label15_, 0, 3);
+
+    auto* frame2 = new QGroupBox(QStringLiteral("スタート時間"), panel);
+    frame2->setObjectName(QStringLiteral("Frame2"));
+    auto* startTimes = new QVBoxLayout(frame2);
+    label1_ = makeLabel(frame2, "Label1");
+    label14_ = makeLabel(frame2, "Label14");
+    startTimes->addWidget(label1_);
+    startTimes->addWidget(label14_);
+    auto* frame1 = new QGroupBox(QStringLiteral("目的時間"), panel);
+    frame1->setObjectName(QStringLiteral("Frame1"));
+    auto* targetTimes = new QVBoxLayout(frame1);
+    label2_ = makeLabel(frame1, "Label2");
+    label3_ = makeLabel(frame1, "Label3");
+    targetTimes->addWidget(label2_);
+    targetTimes->addWidget(label3_);
+    grid->addWidget(frame2, 1, 0, 1, 2);
+    grid->addWidget(frame1, 1, 2, 1, 2);
+
+    grid->addWidget(makeLabel(panel, "Label17", QStringLiteral("カウントダウン：")), 2, 0);
+    label16_ = makeLabel(panel, "Label16");
+    setPointSize(label16_, 14);
+    grid->addWidget(label16_, 2, 1, 1, 2);
+    shape1_ = makeShape(panel, "Shape1");
+    grid->addWidget(shape1_, 2, 3);
+    grid->addWidget(makeLabel(panel, "Label18", QStringLiteral("ｱﾗｰﾑ音時間：")), 3, 0);
+    label19_ = makeLabel(panel, "Label19");
+    grid->addWidget(label19_, 3, 1);
+    return panel;
+}
+
+QWidget* TM2::buildSounds(QWidget* parent) {
+    auto* panel = new QWidget(parent);
+    auto* column = new QVBoxLayout(panel);
+    column->setContentsMargins(0, 0, 0, 0);
+    auto* frame3 = new QGroupBox(QStringLiteral("音"), panel);
+    frame3->setObjectName(QStringLiteral("Frame3"));
+    auto* sounds = new QGridLayout(frame3);
+    static constexpr const char* kOptions[][3] = {{"Option1", "Ring", "Label20"},
+                                                  {"Option2", "Bell", "Label21"},
+                                                  {"Option3", "BEEP", "Label22"}};
+    for (std::size_t i = 0; i < soundOptions_.size(); ++i) {
+        soundOptions_[i] = new QRadioButton(QLatin1String(kOptions[i][1]), frame3);
+        soundOptions_[i]->setObjectName(QLatin1String(kOptions[i][0]));
+        samples_[i] = makeLabel(frame3, kOptions[i][2], QStringLiteral("★"));
+        samples_[i]->setToolTip(QStringLiteral("ｸﾘｯｸすると音が出ます"));
+        samples_[i]->setCursor(Qt::PointingHandCursor);
+        samples_[i]->installEventFilter(this);
+        sounds->addWidget(soundOptions_[i], static_cast<int>(i), 0);
+        sounds->addWidget(samples_[i], static_cast<int>(i), 1);
+    }
+    auto* frame5 = new QGroupBox(QStringLiteral("ｶｳﾝﾄﾀﾞｳﾝ表示"), panel);
+    frame5->setObjectName(QStringLiteral("Frame5"));
+    option4_ = new QRadioButton(QStringLiteral("通常表示"), frame5);
+    option4_->setObjectName(QStringLiteral("Option4"));
+    option5_ = new QRadioButton(QStringLiteral("大きい表示"), frame5);
+    option5_->setObjectName(QStringLiteral("Option5"));
+    auto* sizes = new QVBoxLayout(frame5);
+    sizes->addWidget(option4_);
+    sizes->addWidget(option5_);
+    connect(option4_, &QRadioButton::toggled, this, [this](bool on) {
+        if (on) {
+            showLargeDisplay(false);
+        }
+    });
+    connect(option5_, &QRadioButton::toggled, this, [this](bool on) {
+        if (on) {
+            showLargeDisplay(true);
+        }
+    });
+    column->addWidget(frame3);
+    column->addWidget(frame5);
+    column->addStretch();
+    return panel;
+}
+
+void TM2::showEvent(QShowEvent* event) {
+    QMainWindow::showEvent(event);
+    if (!event->spontaneous()) {
+        becomeActive();
+    }
+}
+
+void TM2::becomeActive() {
+    setPointSize(label23_, kLargeDisplayPoints);
+    haltRinging();
+    selectSound(CountdownSound::Ring);
+    option4_->setChecked(true);
+    showLargeDisplay(false);
+    displayTick();
+    label19_->setText(
+        QString::fromStdString(countdownDurationText(context_.timer.durations.countdownSeconds())));
+    entries_[0]->setFocus();
+}
+
+bool TM2::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::MouseButtonPress) {
+        for (std::size_t i = 0; i < samples_.size(); ++i) {
+            if (watched == samples_[i]) {
+                playCountdownSample(context_.ports.sound, context_.appFolder,
+                                    static_cast<CountdownSound>(i));
+                return true;
+            }
+        }
+    }
+    if (event->type() == QEvent::KeyPress &&
+        windowsKeyCode(*static_cast<QKeyEvent*>(event)) == kEnterKey) {
+        for (std::size_t i = 0; i < entries_.size(); ++i) {
+            if (watched == entries_[i]) {
+                if (i + 1 < entries_.size()) {
+                    entries_[i + 1]->setFocus();
+                } else {
+                    command1_->setFocus();
+                }
+                return true;
+            }
+        }
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
+void TM2::start() {
+    const LocalDateTime now = context_.ports.clock.now();
+    countdown_.start({entries_[0]->text().toStdString(), entries_[1]->text().toStdString(),
+                      entries_[2]->text().toStdString()},
+                     now);
+    label1_->setText(QString::fromStdString(countdown_.startTimeText()));
+    label2_->setText(QString::fromStdString(countdown_.targetTimeText()));
+    label3_->setText(QString::fromStdString(countdown_.targetDateText()));
+    label14_->setText(QString::fromStdString(countdown_.startDateText()));
+    setIndicator(true);
+    // A new countdown rings afresh, even when the previous one is still ringing.
+    haltRinging();
+    displayTick();
+}
+
+void TM2::stop() {
+    countdown_.stop();
+    haltRinging();
+    setIndicator(false);
+}
+
+void TM2::clear() {
+    countdown_.clear();
+    haltRinging();
+    setIndicator(true);
+    for (QLabel* label : {label1_, label2_, label3_, label14_, label16_, label23_}) {
+        label->clear();
+    }
+    selectSound(CountdownSound::Ring);
+    for (QLineEdit* entry : entries_) {
+        entry->clear();
+    }
+    entries_[0]->setFocus();
+}
+
+void TM2::backToMenu() {
+    countdown_.clear();
+    haltRinging();
+    context_.navigator.navigate(this, "MENU");
+}
+
+void TM2::displayTick() {
+    const LocalDateTime now = context_.ports.clock.now();
+    const ClockDisplay clock = ClockDisplay::at(now);
+    label4_->setText(QString::fromStdString(clock.time));
+    label15_->setText(QString::fromStdString(clock.date));
+    if (const auto remaining = countdown_.remainingText(now)) {
+        label16_->setText(QString::fromStdString(*remaining));
+        label23_->setText(label16_->text());
+    }
+    if (countdown_.isDue(now)) {
+        // Window managers may refuse to raise a window by itself; the ring still sounds.
+        raise();
+        activateWindow();
+        if (const auto target = countdown_.target(); target && !ringLoop_.isRunning()) {
+            ringLoop_.start(target->date,
+                            static_cast<int>(target->millisecondsSinceMidnight / 1000));
+            ringTimer_->start();
+        }
+    }
+}
+
+void TM2::ringTick() {
+    const RingTick tick =
+        ringLoop_.tick(context_.timer.durations.countdownSeconds(), soundOption());
+    if (tick.outcome == RingOutcome::Rang) {
+        setIndicator(tick.blinkPhase == 1);
+    } else {
+        // The duration is over: the remaining time and the indicator keep their last state.
+        countdown_.stop();
+        ringTimer_->stop();
+    }
+}
+
+void TM2::haltRinging() {
+    ringLoop_.halt();
+    ringTimer_->stop();
+}
+
+void TM2::setDuration(std::size_t choice) {
+    context_.timer.durations.setCountdownSeconds(context_.appFolder,
+                                                 kCountdownDurationChoices[choice].seconds);
+    showDurationChecks();
+    label19_->setText(
+        QString::fromStdString(countdownDurationText(context_.timer.durations.countdownSeconds())));
+}
+
+void TM2::showDurationChecks() {
+    const auto checked = checkedCountdownChoice(context_.timer.durations.countdownSeconds());
+    for (std::size_t i = 0; i < durationItems_.size(); ++i) {
+        durationItems_[i]->setChecked(checked == i);
+    }
+}
+
+void TM2::showLargeDisplay(bool large) {
+    picture1_->setVisible(large);
+    setOuterSizeInTwips(this, large ? kLargeWidth : kNormalWidth,
+                        large ? kLargeHeight : kNormalHeight);
+}
+
+void TM2::setIndicator(bool white) {
+    paintShape(shape1_, white ? kWhite : kRed);
+}
+
+CountdownSound TM2::soundOption() const {
+    for (std::size_t i = 0; i < soundOptions_.size(); ++i) {
+        if (soundOptions_[i]->isChecked()) {
+            return static_cast<CountdownSound>(i);
+        }
+    }
+    return CountdownSound::Ring;
+}
+
+void TM2::selectSound(CountdownSound sound) {
+    soundOptions_[static_cast<std::size_t>(sound)]->setChecked(true);
+}
+
+} // namespace vizadivu

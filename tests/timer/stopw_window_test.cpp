@@ -1,0 +1,67 @@
+#include "timer/stopw_window.h"
+#include "timer/timer_window_fixture.h"
+
+#include <QFrame>
+#include <QRadioButton>
+
+namespace vizadivu {
+namespace {
+
+using STOPWTest = TimerWindowFixture<STOPW>;
+
+TEST_F(STOPWTest, StartPauseContinueAndClearWithTheirFocusFlow) {
+    EXPECT_EQ(window->windowTitle(), "ストップウォッチ");
+    EXPECT_EQ(text("Label1"), "13:00:00");
+    EXPECT_EQ(text("Label2"), "");
+    click("Command1");
+    EXPECT_EQ(text("Label2"), "00:00:00");
+    EXPECT_EQ(focused(), "Command2");
+    EXPECT_TRUE(running("Timer2"));
+    app.clock.advance(10'000);
+    fire("Timer2");
+    EXPECT_EQ(text("Label2"), "00:00:10");
+    EXPECT_EQ(text("Label5"), "00:00:10");
+
+    click("Command2");
+    EXPECT_FALSE(running("Timer2"));
+    EXPECT_EQ(focused(), "Command5");
+    app.clock.advance(60'000);
+    button("Command2")->click();
+    EXPECT_EQ(focused(), "Command5") << "a second pause does nothing";
+    click("Command5");
+    EXPECT_EQ(focused(), "Command2");
+    app.clock.advance(5'000);
+    click("Command2");
+    EXPECT_EQ(text("Label2"), "00:00:15");
+
+    click("Command3");
+    EXPECT_EQ(text("Label2"), "");
+    EXPECT_EQ(text("Label5"), "");
+    EXPECT_EQ(focused(), "Command1");
+    button("Command2")->click();
+    button("Command5")->click();
+    EXPECT_EQ(focused(), "Command1");
+    EXPECT_EQ(text("Label2"), "") << "pause and continue after clear do nothing";
+    EXPECT_FALSE(running("Timer2"));
+}
+
+TEST_F(STOPWTest, LargeDisplayWidensTheWindow) {
+    EXPECT_TRUE(find<QRadioButton>("Option1")->isChecked());
+    EXPECT_FALSE(find<QFrame>("Picture1")->isVisible());
+    EXPECT_EQ(label("Label5")->font().pointSize(), 120);
+    const int narrow = window->width();
+    find<QRadioButton>("Option2")->setChecked(true);
+    EXPECT_TRUE(find<QFrame>("Picture1")->isVisible());
+    EXPECT_GT(window->width(), narrow * 3);
+    find<QRadioButton>("Option1")->setChecked(true);
+    EXPECT_EQ(window->width(), narrow);
+}
+
+TEST_F(STOPWTest, MenuButtonLeavesTheWindow) {
+    click("Command1");
+    click("Command6");
+    EXPECT_FALSE(window->isVisible());
+}
+
+} // namespace
+} // namespace vizadivu

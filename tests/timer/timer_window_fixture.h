@@ -1,0 +1,85 @@
+#pragma once
+
+#include "support/test_app.h"
+#include "timer/clock_times.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+#include <QTimerEvent>
+#include <gtest/gtest.h>
+
+namespace vizadivu {
+
+// A timer window over a fake application, shown and active, with a stand-in "MENU" to go
+// back to. Its timers are fired by hand after the fake clock has been moved on.
+template <typename Window> class TimerWindowFixture : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        // No desktop notifications from a developer's session while the tests run.
+        qputenv("DBUS_SESSION_BUS_ADDRESS", "unix:path=/nonexistent");
+        app.clock.set({2024, 5, 1}, hms(13, 0, 0));
+        app.context.navigator.registerWindow("WINDOW", [](AppContext& context) {
+            return static_cast<QWidget*>(new Window(context));
+        });
+        app.context.navigator.registerWindow("MENU", [](AppContext&) {
+            auto* menu = new QWidget;
+            menu->setObjectName(QStringLiteral("MENU"));
+            return menu;
+        });
+        window = static_cast<Window*>(app.context.navigator.show("WINDOW"));
+        QApplication::setActiveWindow(window);
+        ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+    }
+    void TearDown() override {
+        // Menus are top-level widgets too, owned by their window and deleted with it.
+        QList<QPointer<QWidget>> tops;
+        for (QWidget* top : QApplication::topLevelWidgets()) {
+            tops.append(top);
+        }
+        for (const QPointer<QWidget>& top : tops) {
+            delete top.data();
+        }
+    }
+
+    template <typename Control> Control* find(const char* name) const {
+        auto* control = window->template findChild<Control*>(QLatin1String(name));
+        EXPECT_NE(control, nullptr) << name;
+        return control;
+    }
+    QLabel* label(const char* name) const { return find<QLabel>(name); }
+    QLineEdit* box(const char* name) const { return find<QLineEdit>(name); }
+    QPushButton* button(const char* name) const { return find<QPushButton>(name); }
+    QString text(const char* name) const { return label(name)->text(); }
+    void click(const char* name) { QTest::mouseClick(button(name), Qt::LeftButton); }
+    void clickLabel(const char* name) { QTest::mouseClick(label(name), Qt::LeftButton); }
+    void trigger(const char* name) { find<QAction>(name)->trigger(); }
+    void typeInto(const char* name, const QString& typed) { QTest::keyClicks(box(name), typed); }
+    void key(const char* name, Qt::Key pressed) { QTest::keyClick(box(name), pressed); }
+    QString focused() const {
+        QWidget* focus = QApplication::focusWidget();
+        return focus ? focus->objectName() : QString();
+    }
+
+    bool running(const char* timer) const { return find<QTimer>(timer)->isActive(); }
+    // Runs the timer's handler once, as if its interval had passed; false when it is off.
+    bool fire(const char* timer) {
+        QTimer* found = find<QTimer>(timer);
+        if (!found || !found->isActive()) {
+            return false;
+        }
+        QTimerEvent event(found->timerId());
+        QCoreApplication::sendEvent(found, &event);
+        return true;
+    }
+
+    TestApp app;
+    Window* window = nullptr;
+};
+
+} // namespace vizadivu

@@ -1,0 +1,233 @@
+#include "common/atomic_file.h"
+#include "timer/timer_window_fixture.h"
+#include "timer/tm1_window.h"
+
+#include <QFrame>
+
+namespace vizadivu {
+namespace {
+
+class TM1Test : public TimerWindowFixture<TM1> {
+  protected:
+    // Types a time into alarm k's time box (by object name) and presses Enter.
+    void setAlarm(const char* timeBox, const QString& time) {
+        box(timeBox)->setFocus();
+        typeInto(timeBox, time);
+        key(timeBox, Qt::Key_Return);
+    }
+    QString colour(const char* shape) const { return label(shape)->accessibleName(); }
+    void ringFor(int ms, const char* checkTimer, const char* ringTimer) {
+        for (int t = 0; t < ms; t += 100) {
+            app.clock.advance(100);
+            fire(checkTimer);
+            fire(ringTimer);
+        }
+    }
+};
+
+TEST_F(TM1Test, OpensWithItsCaptionsSoundNamesAndFocusOnTheFirstTimeBox) {
+    EXPECT_EQ(window->windowTitle(), "お知らせアラーム");
+    EXPECT_EQ(focused(), "Text1");
+    EXPECT_EQ(text("Label10"), "１");
+    EXPECT_EQ(text("Label15"), "10");
+    EXPECT_EQ(text("Label34"), "RING1");
+    EXPECT_EQ(text("Label20"), "時間");
+    EXPECT_EQ(text("Label38"), "BP");
+    EXPECT_EQ(text("Label31"), "１分間");
+    EXPECT_EQ(text("Label1"), "13:00:00");
+    EXPECT_TRUE(find<QAction>("M213")->isChecked());
+    EXPECT_FALSE(find<QFrame>("Picture1")->isVisible());
+    EXPECT_TRUE(button("Command25")->isVisible());
+    EXPECT_FALSE(button("Command26")->isVisible());
+    EXPECT_TRUE(std::filesystem::exists(app.folder.path() / "ONGENDATA.DAT"));
+}
+
+TEST_F(TM1Test, EnterArmsTheAlarmAndMovesThroughTimeAndMemoBoxes) {
+    typeInto("Text1", "13.08.20");
+    key("Text1", Qt::Key_Return);
+    EXPECT_EQ(text("Label2"), " 13:08:20");
+    EXPECT_EQ(box("Text1")->text(), "");
+    EXPECT_EQ(focused(), "Text6");
+    EXPECT_TRUE(running("Timer1"));
+
+    box("Text6")->insert("会議");
+    key("Text6", Qt::Key_Return);
+    EXPECT_EQ(focused(), "Text2");
+    key("Text2", Qt::Key_Up);
+    EXPECT_EQ(focused(), "Text1");
+    EXPECT_EQ(text("Label2"), "") << "focus on an armed alarm's time box disarms it";
+    EXPECT_FALSE(running("Timer1"));
+
+    key("Text1", Qt::Key_Up);
+    EXPECT_EQ(focused(), "Text1");
+    const char* const order[] = {"Text2",  "Text3",  "Text4",  "Text5",  "Text16",
+                                 "Text17", "Text18", "Text19", "Text20", "Text15"};
+    for (const char* next : order) {
+        key(focused().toLatin1().constData(), Qt::Key_Down);
+        EXPECT_EQ(focused(), next);
+    }
+    key("Text15", Qt::Key_Return);
+    EXPECT_EQ(focused(), "Command14");
+    key("Text15", Qt::Key_Left);
+    EXPECT_EQ(focused(), "Text20");
+}
+
+TEST_F(TM1Test, EnterOnAnArmedAlarmsEmptyBoxMovesToTheMemo) {
+    setAlarm("Text2", "14");
+    EXPECT_EQ(text("Label3"), " 14:00:00");
+    EXPECT_EQ(focused(), "Text7");
+    // The return flag keeps the alarm when its box gains the focus once.
+    click("Command25");
+    box("Text2")->setFocus();
+    EXPECT_EQ(text("Label3"), " 14:00:00");
+    key("Text2", Qt::Key_Return);
+    EXPECT_EQ(focused(), "Text7");
+    EXPECT_TRUE(running("Timer3"));
+}
+
+TEST_F(TM1Test, RefusedEntriesGiveTheirMessageOrBeep) {
+    key("Text1", Qt::Key_Return);
+    EXPECT_EQ(app.sound.requests, std::vector<std::string>{"beep"});
+    EXPECT_TRUE(app.messages.shown.empty());
+
+    typeInto("Text1", "13");
+    key("Text1", Qt::Key_Return);
+    ASSERT_EQ(app.messages.shown.size(), 1u);
+    EXPECT_EQ(app.messages.shown[0].title, "CHECK");
+    EXPECT_EQ(app.messages.shown[0].text, "時間既に経過しています！");
+    EXPECT_EQ(app.messages.shown[0].icon, MessageIcon::Warning);
+    EXPECT_EQ(box("Text1")->text(), "");
+    EXPECT_EQ(text("Label2"), "");
+    EXPECT_EQ(focused(), "Text1");
+
+    typeInto("Text1", "25.00");
+    key("Text1", Qt::Key_Return);
+    ASSERT_EQ(app.messages.shown.size(), 2u);
+    EXPECT_EQ(app.messages.shown[1].title, "CHECK");
+    EXPECT_TRUE(QString::fromStdString(app.messages.shown[1].text).endsWith("！"));
+    EXPECT_EQ(text("Label2"), "");
+    EXPECT_FALSE(running("Timer1"));
+}
+
+TEST_F(TM1Test, ADueAlarmRingsBlinksAndStopsAfterItsDuration) {
+    trigger("M211"); // 10 seconds
+    EXPECT_EQ(text("Label31"), "10秒間");
+    setAlarm("Text1", "13.00.02");
+    window->showMinimized();
+    app.clock.advance(2000);
+    ASSERT_TRUE(fire("Timer1"));
+    EXPECT_FALSE(window->isMinimized());
+    EXPECT_FALSE(box("Text1")->isEnabled());
+    EXPECT_EQ(focused(), "Command1");
+    EXPECT_TRUE(running("Timer2"));
+
+    ringFor(200, "Timer1", "Timer2");
+    const QString first = colour("Shape1");
+    ringFor(100, "Timer1", "Timer2");
+    EXPECT_NE(colour("Shape1"), first) << "the indicator blinks";
+    EXPECT_EQ(app.sound.requests.back(), (app.folder.path() / "RING1.WAV").string());
+
+    ringFor(10'000, "Timer1", "Timer2");
+    EXPECT_FALSE(running("Timer2"));
+    EXPECT_FALSE(running("Timer1"));
+    EXPECT_EQ(colour("Shape1"), "赤");
+    EXPECT_EQ(text("Label2"), " 13:00:02");
+    EXPECT_FALSE(box("Text1")->isEnabled());
+    EXPECT_TRUE(box("Text6")->styleSheet().contains("rgb(128, 255, 128)"));
+}
+
+TEST_F(TM1Test, StopClearAndAllClearFollowTheStateTable) {
+    setAlarm("Text3", "13.00.01");
+    setAlarm("Text20", "13.00.01");
+    typeInto("Text8", "memo");
+    app.clock.advance(1000);
+    fire("Timer5");
+    fire("Timer19");
+    EXPECT_TRUE(running("Timer6"));
+    EXPECT_TRUE(running("Timer20"));
+
+    click("Command3");
+    EXPECT_FALSE(running("Timer6"));
+    EXPECT_EQ(colour("Shape3"), "赤");
+    EXPECT_EQ(text("Label4"), " 13:00:01");
+    EXPECT_FALSE(box("Text3")->isEnabled());
+    EXPECT_TRUE(running("Timer20")) << "the other alarm goes on ringing";
+
+    click("Command8");
+    EXPECT_EQ(colour("Shape3"), "白");
+    EXPECT_EQ(text("Label4"), "");
+    EXPECT_EQ(box("Text8")->text(), "");
+    EXPECT_TRUE(box("Text3")->isEnabled());
+    EXPECT_EQ(focused(), "Text3");
+
+    setAlarm("Text5", "14");
+    click("Command11");
+    for (const char* target : {"Label2", "Label4", "Label6", "Label25"}) {
+        EXPECT_EQ(text(target), "") << target;
+    }
+    EXPECT_FALSE(running("Timer20"));
+    EXPECT_FALSE(running("Timer9"));
+    EXPECT_TRUE(box("Text20")->isEnabled());
+    EXPECT_EQ(colour("Shape10"), "白");
+    EXPECT_EQ(focused(), "Text1");
+}
+
+TEST_F(TM1Test, LabelClicksPlayTheSampleAndClearARungAlarm) {
+    clickLabel("Label37");
+    EXPECT_EQ(app.sound.requests, std::vector<std::string>{"beep"});
+    EXPECT_EQ(focused(), "Text19");
+
+    setAlarm("Text2", "13.00.01");
+    app.clock.advance(1000);
+    fire("Timer3");
+    clickLabel("Label3");
+    EXPECT_EQ(text("Label3"), "");
+    EXPECT_FALSE(running("Timer4"));
+    EXPECT_TRUE(box("Text2")->isEnabled());
+    EXPECT_EQ(focused(), "Text2");
+}
+
+TEST_F(TM1Test, DurationMenuWritesTheFileAndMovesTheCheck) {
+    trigger("M215");
+    EXPECT_EQ(*readWholeFile(app.folder.path() / "TONESPAN.DAT").bytes, "300,30,0,0\r\n");
+    EXPECT_TRUE(find<QAction>("M215")->isChecked());
+    EXPECT_FALSE(find<QAction>("M213")->isChecked());
+    EXPECT_EQ(text("Label31"), "５分間");
+}
+
+TEST_F(TM1Test, LargeClockPanelShowsTimeDateAndWeekday) {
+    const int narrow = window->width();
+    click("Command25");
+    EXPECT_TRUE(find<QFrame>("Picture1")->isVisible());
+    EXPECT_TRUE(button("Command26")->isVisible());
+    EXPECT_FALSE(button("Command25")->isVisible());
+    EXPECT_GT(window->width(), narrow * 3 / 2);
+    EXPECT_TRUE(app.context.timer.returnFlag);
+    EXPECT_EQ(label("Label40")->font().pointSize(), 90);
+    EXPECT_EQ(label("Label41")->font().pointSize(), 36);
+    app.clock.set({2024, 5, 2}, hms(8, 9, 10));
+    fire("Timer21");
+    EXPECT_EQ(text("Label40"), "08:09:10");
+    EXPECT_EQ(text("Label41"), "2024/05/02");
+    EXPECT_EQ(text("Label42"), "木曜日");
+    click("Command26");
+    EXPECT_FALSE(find<QFrame>("Picture1")->isVisible());
+    EXPECT_EQ(window->width(), narrow);
+}
+
+TEST_F(TM1Test, ToolsMenuStartsTheProgramAgainAndMenuButtonGoesBack) {
+    trigger("M31");
+    EXPECT_EQ(app.processes.started,
+              std::vector<std::string>{(app.folder.path() / "vizadivu").string()});
+    app.processes.succeeds = false;
+    trigger("M31");
+    EXPECT_EQ(app.messages.shown.size(), 1u);
+
+    app.context.timer.returnFlag = true;
+    click("Command13");
+    EXPECT_FALSE(app.context.timer.returnFlag);
+    EXPECT_FALSE(window->isVisible());
+}
+
+} // namespace
+} // namespace vizadivu
