@@ -9,6 +9,9 @@
 #include "shell/qt_process_port.h"
 #include "shell/qt_sound_port.h"
 #include "tape/kasan_window.h"
+#include "timer/stopw_window.h"
+#include "timer/tm1_window.h"
+#include "timer/tm2_window.h"
 
 #include <QApplication>
 
@@ -20,6 +23,9 @@ namespace {
 void registerWindows(Navigator& navigator) {
     navigator.registerWindow("HIZUKE", [](AppContext& context) { return new HIZUKE(context); });
     navigator.registerWindow("KASAN", [](AppContext& context) { return new KASAN(context); });
+    navigator.registerWindow("TM1", [](AppContext& context) { return new TM1(context); });
+    navigator.registerWindow("TM2", [](AppContext& context) { return new TM2(context); });
+    navigator.registerWindow("STOPW", [](AppContext& context) { return new STOPW(context); });
 }
 
 } // namespace
