@@ -1,3 +1,4 @@
+#include "calc/vizadivu_window.h"
 #include "date/hizuke_window.h"
 #include "shell/app_context.h"
 #include "shell/qt_clipboard_port.h"
@@ -21,6 +22,7 @@ namespace {
 
 // Every window of the suite by name, so that no window needs another's header.
 void registerWindows(Navigator& navigator) {
+    navigator.registerWindow("VIZadivu", [](AppContext& context) { return new VIZadivu(context); });
     navigator.registerWindow("HIZUKE", [](AppContext& context) { return new HIZUKE(context); });
     navigator.registerWindow("KASAN", [](AppContext& context) { return new KASAN(context); });
     navigator.registerWindow("TM1", [](AppContext& context) { return new TM1(context); });

@@ -3,8 +3,8 @@
 #include "calc/desk_shared_state.h"
 #include "shell/app_ports.h"
 #include "shell/navigator.h"
-#include "timer/timer_shared_state.h"
 #include "tape/tape_memory.h"
+#include "timer/timer_shared_state.h"
 
 #include <filesystem>
 #include <string>

@@ -6,9 +6,11 @@
 #include <QAction>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QSlider>
 #include <QTest>
+#include <QTimer>
 #include <fstream>
 #include <gtest/gtest.h>
 
@@ -28,9 +30,13 @@ class MainWindowTest : public ::testing::Test {
         });
     }
     void TearDown() override {
-        for (QWidget* window : QApplication::topLevelWidgets()) {
-            delete window;
+        QList<QPointer<QWidget>> windows;
+        for (QWidget* widget : QApplication::topLevelWidgets()) {
+            if (!widget->parentWidget()) {
+                windows << widget;
+            }
         }
+        qDeleteAll(windows);
     }
 
     VIZadivu* start() {
@@ -61,7 +67,7 @@ TEST_F(MainWindowTest, FirstStartCreatesTheSettingsAndOpensSmall) {
     EXPECT_EQ(window->pos(), QPoint(twips(120), twips(120)));
     EXPECT_EQ(window->findChild<QPushButton*>("Command31")->text(), QStringLiteral("▲"));
     EXPECT_EQ(window->findChild<QPushButton*>("Command36")->text(), QStringLiteral("+-"));
-    EXPECT_EQ(window->size().width(), twips(3240));
+    EXPECT_EQ(window->frameGeometry().width(), twips(3240));
     EXPECT_EQ(window->findChild<QSlider*>("SLD1")->value(), 0);
     EXPECT_EQ(window->findChild<QSlider*>("SLD2")->value(), 0);
     EXPECT_EQ(display(), QStringLiteral("0."));
@@ -125,10 +131,10 @@ TEST_F(MainWindowTest, SwitchingLayoutKeepsTheCalculationAndSavesEachTime) {
     click("Command31");
     EXPECT_EQ(window->findChild<QPushButton*>("Command31")->text(), QStringLiteral("▼"));
     EXPECT_EQ(window->findChild<QPushButton*>("Command36")->text(), QStringLiteral("+/-"));
-    EXPECT_EQ(window->size().width(), twips(6080));
+    EXPECT_EQ(window->frameGeometry().width(), twips(6080));
     EXPECT_EQ(settingsFile().substr(settingsFile().find(',', 4)), ",1,,,,\r\n");
     click("Command31");
-    EXPECT_EQ(window->size().width(), twips(3240));
+    EXPECT_EQ(window->frameGeometry().width(), twips(3240));
     EXPECT_EQ(settingsFile().substr(settingsFile().find(',', 4)), ",0,,,,\r\n");
     click("Command2");
     click("Command14");

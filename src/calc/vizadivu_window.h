@@ -1,0 +1,83 @@
+#pragma once
+
+#include "calc/desk_engine.h"
+#include "shell/settings_record.h"
+
+#include <QMainWindow>
+#include <map>
+#include <memory>
+#include <string>
+
+class QLabel;
+class QLineEdit;
+class QMenu;
+class QPushButton;
+class QSlider;
+
+namespace vizadivu {
+
+struct AppContext;
+
+// The desk calculator, the suite's start-up window and hub. It turns clicks and keys into
+// engine operations and shows the engine's display; DIZOD.DAT keeps its place and layout.
+class VIZadivu : public QMainWindow {
+    Q_OBJECT
+
+  public:
+    explicit VIZadivu(AppContext& context);
+    ~VIZadivu() override;
+
+    // The becoming-active steps: run when shown and when our modal version window closes.
+    void becomeActive();
+
+  protected:
+    void showEvent(QShowEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+  private:
+    void buildDisplay();
+    void buildKeypad();
+    void buildSliders();
+    void buildToolButtons();
+    void buildMenus();
+    void startUp();
+
+    void press(DeskKey key);
+    void showEngineState();
+    void applyLayout(bool big);
+    void layOutControls(bool big);
+    void storeWindowPosition();
+
+    void exitWithSaving();
+    void switchLayoutAndSave();
+    void openManual();
+    void showVersion();
+    void copyDisplay();
+    void openTool(const std::string& name);
+    void focusKeyBox();
+
+    QPushButton* button(const char* name) const;
+
+    AppContext& context_;
+    DeskEngine engine_;
+    SettingsRecord settings_;
+    bool big_ = false;
+
+    QWidget* display_ = nullptr;
+    QLabel* label1_ = nullptr;
+    QLabel* label12_ = nullptr;
+    QLabel* label13_ = nullptr;
+    QLabel* label2_ = nullptr;
+    QLabel* label17_ = nullptr;
+    QLineEdit* text1_ = nullptr;
+    QSlider* sld1_ = nullptr;
+    QSlider* sld2_ = nullptr;
+    QLabel* image1_ = nullptr;
+    QLabel* image2_ = nullptr;
+    QMenu* m4_ = nullptr;
+    std::map<std::string, QPushButton*> buttons_;
+    std::vector<QLabel*> placeLabels_;
+    std::vector<QLabel*> roundingLabels_;
+};
+
+} // namespace vizadivu
