@@ -75,9 +75,13 @@ KASAN::KASAN(AppContext& context) : context_(context), tape_(context.tapeMemory)
 
     buildToolbar();
     auto* central = new QWidget(this);
+    // The grid's two thousand cells come last among the controls, so that assistive tools
+    // walking the window meet every other control first.
+    QWidget* side = buildSideArea(central);
+    QWidget* tapeArea = buildTapeArea(central);
     auto* layout = new QHBoxLayout(central);
-    layout->addWidget(buildTapeArea());
-    layout->addWidget(buildSideArea(), 0, Qt::AlignTop);
+    layout->addWidget(tapeArea);
+    layout->addWidget(side, 0, Qt::AlignTop);
     setCentralWidget(central);
     buildPanels();
 
@@ -118,14 +122,32 @@ void KASAN::buildToolbar() {
     addToolBar(toolbar);
 }
 
-QWidget* KASAN::buildTapeArea() {
-    auto* area = new QWidget(this);
+QWidget* KASAN::buildTapeArea(QWidget* parent) {
+    auto* area = new QWidget(parent);
     label1_ = numberLabel(area, "Label1", 14);
     text1_ = named(new QLineEdit(area), "Text1");
     text1_->setAlignment(Qt::AlignRight);
+    label2_ = numberLabel(area, "Label2", 14);
+    label5_ = numberLabel(area, "Label5", 10);
+    label5_->setMinimumWidth(twips(800));
+    auto* count = new QHBoxLayout;
+    count->addStretch();
+    count->addWidget(label5_);
+    count->addWidget(label(area, "Label10", QStringLiteral("件")));
 
+    auto* layout = new QVBoxLayout(area);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(label1_);
+    layout->addWidget(text1_);
+    layout->addWidget(buildGrid(area));
+    layout->addWidget(label2_);
+    layout->addLayout(count);
+    return area;
+}
+
+QTableView* KASAN::buildGrid(QWidget* parent) {
     gridModel_ = new TapeGridModel(tape_, this);
-    grid_ = named(new QTableView(area), "G");
+    grid_ = named(new QTableView(parent), "G");
     grid_->setModel(gridModel_);
     grid_->verticalHeader()->hide();
     grid_->setSelectionMode(QAbstractItemView::NoSelection);
@@ -145,38 +167,28 @@ QWidget* KASAN::buildTapeArea() {
                             grid_->verticalScrollBar()->sizeHint().width() + frame,
                         grid_->horizontalHeader()->sizeHint().height() +
                             AddingTape::kRowsInView * rowHeight + frame);
-
-    label2_ = numberLabel(area, "Label2", 14);
-    label5_ = numberLabel(area, "Label5", 10);
-    label5_->setMinimumWidth(twips(800));
-    auto* count = new QHBoxLayout;
-    count->addStretch();
-    count->addWidget(label5_);
-    count->addWidget(label(area, "Label10", QStringLiteral("件")));
-
-    auto* layout = new QVBoxLayout(area);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(label1_);
-    layout->addWidget(text1_);
-    layout->addWidget(grid_);
-    layout->addWidget(label2_);
-    layout->addLayout(count);
-    return area;
+    return grid_;
 }
 
-QWidget* KASAN::buildSideArea() {
-    auto* area = new QWidget(this);
+QWidget* KASAN::buildSideArea(QWidget* parent) {
+    auto* area = new QWidget(parent);
     auto* frame2 = named(new QGroupBox(QStringLiteral("前の計算"), area), "Frame2");
-    label4_ = numberLabel(frame2, "Label4", 10);
-    label6_ = numberLabel(frame2, "Label6", 10);
+    // The labels sit in a plain box: directly in the frame, an empty label would be read
+    // out by screen readers as the frame's title.
+    auto* previous = new QWidget(frame2);
+    label4_ = numberLabel(previous, "Label4", 10);
+    label6_ = numberLabel(previous, "Label6", 10);
     label6_->setMinimumWidth(twips(800));
     auto* previousCount = new QHBoxLayout;
     previousCount->addStretch();
     previousCount->addWidget(label6_);
-    previousCount->addWidget(label(frame2, "Label9", QStringLiteral("件")));
+    previousCount->addWidget(label(previous, "Label9", QStringLiteral("件")));
+    auto* previousLayout = new QVBoxLayout(previous);
+    previousLayout->setContentsMargins(0, 0, 0, 0);
+    previousLayout->addWidget(label4_);
+    previousLayout->addLayout(previousCount);
     auto* frameLayout = new QVBoxLayout(frame2);
-    frameLayout->addWidget(label4_);
-    frameLayout->addLayout(previousCount);
+    frameLayout->addWidget(previous);
 
     QPushButton* clear = button(area, "Command2", QStringLiteral("クリア **"));
     QPushButton* notes = button(area, "Command4", QStringLiteral("操作要領"));

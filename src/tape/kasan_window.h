@@ -33,8 +33,9 @@ class KASAN : public QMainWindow {
 
   private:
     void buildToolbar();
-    QWidget* buildTapeArea();
-    QWidget* buildSideArea();
+    QWidget* buildTapeArea(QWidget* parent);
+    QTableView* buildGrid(QWidget* parent);
+    QWidget* buildSideArea(QWidget* parent);
     void buildPanels();
     void placePanels();
 
