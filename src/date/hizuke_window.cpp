@@ -4,6 +4,7 @@
 #include "date/zodiac_pictures.h"
 #include "shell/app_context.h"
 #include "shell/key_codes.h"
+#include "shell/program_pictures.h"
 #include "shell/settings_record.h"
 #include "shell/window_setup.h"
 
@@ -42,6 +43,7 @@ QPushButton { min-height: 24px; padding: 2px 10px; }
 HIZUKE::HIZUKE(AppContext& context) : context_(context), calculator_(context.ports.clock) {
     setObjectName(QStringLiteral("HIZUKE"));
     setWindowTitle(QStringLiteral("日数計算"));
+    setWindowIcon(programIcon());
     setStyleSheet(kStyleSheet);
 
     auto* grid = new QGridLayout(this);
