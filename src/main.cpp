@@ -10,6 +10,9 @@
 #include "shell/qt_process_port.h"
 #include "shell/qt_sound_port.h"
 #include "tape/kasan_window.h"
+#include "timer/big_window.h"
+#include "timer/menu_window.h"
+#include "timer/ongen_window.h"
 #include "timer/stopw_window.h"
 #include "timer/tm1_window.h"
 #include "timer/tm2_window.h"
@@ -28,6 +31,9 @@ void registerWindows(Navigator& navigator) {
     navigator.registerWindow("TM1", [](AppContext& context) { return new TM1(context); });
     navigator.registerWindow("TM2", [](AppContext& context) { return new TM2(context); });
     navigator.registerWindow("STOPW", [](AppContext& context) { return new STOPW(context); });
+    navigator.registerWindow("MENU", [](AppContext& context) { return new MENU(context); });
+    navigator.registerWindow("BIG", [](AppContext& context) { return new BIG(context); });
+    navigator.registerWindow("ONGEN", [](AppContext& context) { return new ONGEN(context); });
 }
 
 } // namespace

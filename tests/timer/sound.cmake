@@ -8,3 +8,10 @@ vizadivu_test(timer_sound_tests
         ${CMAKE_CURRENT_LIST_DIR}/sound_source_form_test.cpp
     DEPENDS vizadivu_timer_sound
 )
+
+vizadivu_test(timer_sound_ui_tests QT
+    SOURCES
+        ${CMAKE_CURRENT_LIST_DIR}/menu_window_test.cpp
+        ${CMAKE_CURRENT_LIST_DIR}/ongen_window_test.cpp
+    DEPENDS vizadivu_timer_sound_ui
+)

@@ -1,0 +1,83 @@
+#pragma once
+
+#include "support/test_app.h"
+
+#include <QApplication>
+#include <QCoreApplication>
+#include <QPointer>
+#include <QTest>
+#include <QWidget>
+#include <gtest/gtest.h>
+
+namespace vizadivu {
+
+// A test application with the given timer windows registered and plain stand-ins for every
+// other window the timer windows lead to.
+class TimerWindowTest : public ::testing::Test {
+  protected:
+    TimerWindowTest() {
+        app.clock.set({2026, 12, 12}, (13 * 3600 + 8 * 60 + 20) * 1000 + 500);
+        for (const char* name : {"VIZadivu", "MENU", "BIG", "TM1", "TM2", "STOPW", "ONGEN"}) {
+            app.context.navigator.registerWindow(name, [name](AppContext&) {
+                auto* standIn = new QWidget;
+                standIn->setObjectName(QLatin1String(name));
+                return standIn;
+            });
+        }
+    }
+    ~TimerWindowTest() override { closeAll(); }
+
+    // Deletes every window (menus of a window go with it).
+    static void closeAll() {
+        QList<QPointer<QWidget>> windows;
+        for (QWidget* widget : QApplication::topLevelWidgets()) {
+            windows.append(widget);
+        }
+        for (const QPointer<QWidget>& widget : windows) {
+            delete widget.data();
+        }
+    }
+
+    template <typename Window> void useWindow(const char* name) {
+        app.context.navigator.registerWindow(
+            name, [](AppContext& context) { return new Window(context); });
+    }
+
+    // The window of that name that is shown.
+    QWidget* shownWindow(const char* name) const {
+        for (QWidget* widget : QApplication::topLevelWidgets()) {
+            if (widget->isVisible() && widget->objectName() == QLatin1String(name)) {
+                return widget;
+            }
+        }
+        return nullptr;
+    }
+
+    QWidget* open(const char* name) {
+        window = app.context.navigator.show(name);
+        return window;
+    }
+
+    template <typename Widget> Widget* find(const char* name) const {
+        auto* found = window->findChild<Widget*>(QLatin1String(name));
+        EXPECT_NE(found, nullptr) << name;
+        return found;
+    }
+
+    // The names of the visible top-level windows once pending deletions have run.
+    std::vector<std::string> visibleWindows() const {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        std::vector<std::string> names;
+        for (QWidget* widget : QApplication::topLevelWidgets()) {
+            if (widget->isVisible() && !widget->inherits("QMenu")) {
+                names.push_back(widget->objectName().toStdString());
+            }
+        }
+        return names;
+    }
+
+    TestApp app;
+    QWidget* window = nullptr;
+};
+
+} // namespace vizadivu
