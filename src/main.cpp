@@ -1,5 +1,6 @@
 #include "calc/vizadivu_window.h"
 #include "date/hizuke_window.h"
+#include "formula/suusiki_window.h"
 #include "shell/app_context.h"
 #include "shell/qt_clipboard_port.h"
 #include "shell/qt_clock_port.h"
@@ -27,6 +28,7 @@ namespace {
 void registerWindows(Navigator& navigator) {
     navigator.registerWindow("VIZadivu", [](AppContext& context) { return new VIZadivu(context); });
     navigator.registerWindow("HIZUKE", [](AppContext& context) { return new HIZUKE(context); });
+    navigator.registerWindow("SUUSIKI", [](AppContext& context) { return new SUUSIKI(context); });
     navigator.registerWindow("KASAN", [](AppContext& context) { return new KASAN(context); });
     navigator.registerWindow("TM1", [](AppContext& context) { return new TM1(context); });
     navigator.registerWindow("TM2", [](AppContext& context) { return new TM2(context); });

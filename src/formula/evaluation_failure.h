@@ -9,33 +9,23 @@ namespace vizadivu {
 // by the evaluator, which turns it into the answer display.
 class EvaluationFailure {
   public:
-    // A grammar fault: "文法エラー！". `refocus` also puts the cursor back in the formula box.
-    static EvaluationFailure syntax(bool refocus = false) {
-        return EvaluationFailure("文法エラー！", refocus);
-    }
+    // A grammar fault, also an invalid argument (logarithm of 0, square root of a negative
+    // number …) and a call without its closing parenthesis.
+    static EvaluationFailure syntax() { return EvaluationFailure("文法エラー！"); }
     static EvaluationFailure unbalancedParentheses() {
-        return EvaluationFailure("文法エラー！ｶｯｺが合わない", false);
+        return EvaluationFailure("文法エラー！ｶｯｺが合わない");
     }
-    static EvaluationFailure selfReference() {
-        return EvaluationFailure("文法エラー！自己変数", false);
-    }
-    static EvaluationFailure divisionByZero() {
-        return EvaluationFailure("文法エラー！0で除算", false);
-    }
-    // An invalid argument (logarithm of 0, square root of a negative number …).
-    static EvaluationFailure invalidArgument() { return syntax(true); }
+    static EvaluationFailure selfReference() { return EvaluationFailure("文法エラー！自己変数"); }
+    static EvaluationFailure divisionByZero() { return EvaluationFailure("文法エラー！0で除算"); }
     // A result too large for a number: the evaluation just stops, silently.
-    static EvaluationFailure overflow() { return EvaluationFailure(std::nullopt, false); }
+    static EvaluationFailure overflow() { return EvaluationFailure(std::nullopt); }
 
     // Nothing for a silent end (no message, no beep).
     const std::optional<std::string>& message() const { return message_; }
-    bool refocus() const { return refocus_; }
 
   private:
-    EvaluationFailure(std::optional<std::string> message, bool refocus)
-        : message_(std::move(message)), refocus_(refocus) {}
+    explicit EvaluationFailure(std::optional<std::string> message) : message_(std::move(message)) {}
     std::optional<std::string> message_;
-    bool refocus_;
 };
 
 } // namespace vizadivu

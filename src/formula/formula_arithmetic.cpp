@@ -11,7 +11,7 @@ namespace {
 
 double finite(double value) {
     if (std::isnan(value)) {
-        throw EvaluationFailure::invalidArgument();
+        throw EvaluationFailure::syntax();
     }
     if (std::isinf(value)) {
         throw EvaluationFailure::overflow();
@@ -85,14 +85,14 @@ double applyFunction(int function, double x) {
         return std::floor(x);
     case Log:
         if (x <= 0) {
-            throw EvaluationFailure::invalidArgument();
+            throw EvaluationFailure::syntax();
         }
         return std::log(x);
     case Sin:
         return std::sin(radians(x));
     case Sqr:
         if (x < 0) {
-            throw EvaluationFailure::invalidArgument();
+            throw EvaluationFailure::syntax();
         }
         return std::sqrt(x);
     default:

@@ -28,7 +28,6 @@ Evaluation evaluateFormula(const std::string& formula, const SlotFormulas& slots
             state.display = failure.message();
             evaluation.beep = true;
         }
-        evaluation.refocus = failure.refocus();
     }
     evaluation.display = state.display;
     evaluation.workingExpression = state.working;

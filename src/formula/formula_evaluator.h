@@ -14,8 +14,6 @@ struct Evaluation {
     // keeps what it showed.
     std::optional<std::string> display;
     bool beep = false;
-    // The cursor goes back to the formula box.
-    bool refocus = false;
     // The working expression as the evaluation left it (names expanded, calls replaced).
     std::string workingExpression;
     // The text of the last reduction that completed, if any did.

@@ -39,7 +39,7 @@ class FormulaSession {
     // and every non-empty slot.
     std::vector<std::string> printout() const;
 
-    const SlotTable& slots() const { return slots_; }
+    const SlotTable& slotTable() const { return slots_; }
     int currentSlot() const { return currentSlot_; }
     // What the formula box and the slot list's edit field show.
     const std::string& boxText() const { return boxText_; }

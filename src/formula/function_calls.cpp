@@ -75,7 +75,7 @@ std::optional<Call> innermostCall(const std::string& text) {
             return found;
         }
     }
-    throw EvaluationFailure::syntax(true);
+    throw EvaluationFailure::syntax();
 }
 
 } // namespace

@@ -39,7 +39,7 @@ std::string reduce(std::string text, ReduceScope scope, EvaluationState& state) 
         const std::size_t open =
             close == std::string::npos || close == 0 ? std::string::npos : text.rfind('(', close);
         if (open == std::string::npos || open + 1 == close) {
-            throw EvaluationFailure::syntax(true);
+            throw EvaluationFailure::syntax();
         }
         text.replace(open, close + 1 - open, reduceFlat(text.substr(open + 1, close - open - 1)));
     }

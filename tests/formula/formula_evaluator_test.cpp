@@ -140,11 +140,11 @@ TEST(Evaluator, StopsSilentlyOnOverflowKeepingTheInterimDisplay) {
     }
 }
 
-TEST(Evaluator, ReportsInvalidArgumentsAndReturnsTheCursor) {
+TEST(Evaluator, ReportsInvalidArgumentsAndDivisionsByZero) {
     for (const std::string formula : {"Log(-1)", "(-8)^0.5", "Sqr(-4)", "Sin(30"}) {
         const Evaluation evaluation = evaluateIn({formula, ""});
         EXPECT_EQ(evaluation.display, "文法エラー！") << formula;
-        EXPECT_TRUE(evaluation.refocus) << formula;
+        EXPECT_TRUE(evaluation.beep) << formula;
     }
     EXPECT_EQ(evaluateIn({"0^-1", ""}).display, "文法エラー！0で除算");
     EXPECT_EQ(evaluateIn({"0/0", ""}).display, "文法エラー！0で除算");

@@ -39,7 +39,7 @@ TEST_F(Session, ShowsSlotAOfTheSlotFileOnceActive) {
     session.activate();
     EXPECT_EQ(session.boxText(), "1+1");
     EXPECT_EQ(session.workingExpression(), "1+1");
-    EXPECT_EQ(session.slots().entry(0), "A: 1+1");
+    EXPECT_EQ(session.slotTable().entry(0), "A: 1+1");
 }
 
 TEST_F(Session, StoresEveryEvaluatedFormulaInTheSlotFile) {
@@ -60,7 +60,7 @@ TEST_F(Session, StoresEveryEvaluatedFormulaInTheSlotFile) {
     EXPECT_EQ(session.boxText(), "2*3");
     session.evaluate("");
     EXPECT_EQ(session.answer(), "0. ");
-    EXPECT_EQ(session.slots().entry(3), "D: ");
+    EXPECT_EQ(session.slotTable().entry(3), "D: ");
     EXPECT_NE(slotFileText().find("\"D: \"\r\n"), std::string::npos);
 }
 
@@ -80,7 +80,7 @@ TEST_F(Session, ClearsAllSlotsButKeepsTheCurrentSlot) {
     EXPECT_EQ(session.currentSlot(), 4);
     EXPECT_EQ(session.headText(), "E: ");
     EXPECT_EQ(session.boxText(), "");
-    EXPECT_TRUE(session.slots().nonEmptyEntries().empty());
+    EXPECT_TRUE(session.slotTable().nonEmptyEntries().empty());
     const SlotTable empty;
     EXPECT_EQ(readSlotFile(slotFile()).entries,
               std::vector<std::string>(empty.entries().begin(), empty.entries().end()));
@@ -93,12 +93,12 @@ TEST_F(Session, SavesAndReopensEverySlotIncludingEmptyOnes) {
     session.evaluate("A*3");
     const auto formulaFile = folder.path() / "mine.DAT";
     ASSERT_TRUE(session.saveFormulaFile(formulaFile));
-    const auto saved = session.slots().entries();
+    const auto saved = session.slotTable().entries();
 
     session.clearAllSlots();
     session.evaluate("9");
     ASSERT_TRUE(session.openFormulaFile(formulaFile));
-    EXPECT_EQ(session.slots().entries(), saved);
+    EXPECT_EQ(session.slotTable().entries(), saved);
     EXPECT_EQ(session.currentSlot(), 0);
     EXPECT_EQ(session.boxText(), "1+1");
     EXPECT_EQ(session.headText(), "A:");
@@ -108,11 +108,11 @@ TEST_F(Session, SavesAndReopensEverySlotIncludingEmptyOnes) {
 TEST_F(Session, LeavesTheSlotsAloneWhenAFormulaFileCannotBeRead) {
     session.activate();
     session.evaluate("4");
-    const auto before = session.slots().entries();
+    const auto before = session.slotTable().entries();
     std::ofstream(folder.path() / "short.DAT", std::ios::binary) << "\"A: 1\"\r\n";
     EXPECT_FALSE(session.openFormulaFile(folder.path() / "short.DAT"));
     EXPECT_FALSE(session.openFormulaFile(folder.path() / "missing.DAT"));
-    EXPECT_EQ(session.slots().entries(), before);
+    EXPECT_EQ(session.slotTable().entries(), before);
     EXPECT_EQ(session.answer(), "4. ");
     EXPECT_FALSE(session.saveFormulaFile(folder.path() / "no-such-folder" / "x.DAT"));
 }
@@ -123,7 +123,7 @@ TEST_F(Session, ClearEntryEmptiesTheBoxAndTheAnswerOnly) {
     session.clearEntry();
     EXPECT_EQ(session.boxText(), "");
     EXPECT_EQ(session.answer(), "");
-    EXPECT_EQ(session.slots().entry(0), "A: 3");
+    EXPECT_EQ(session.slotTable().entry(0), "A: 3");
 }
 
 TEST_F(Session, PrintsTheWorkedFormulaItsResultAndTheNonEmptySlots) {
