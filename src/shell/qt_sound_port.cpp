@@ -63,25 +63,20 @@ bool hasAudioDevice() {
 
 } // namespace
 
-// One file's playback: a sound effect, or a decoding media player once the effect has
-// found that it cannot read the file.
+// One file's playback: a sound effect, or a decoding media player once an effect has found
+// that it cannot read the file. Each playing takes a fresh effect, as a finished one may stay
+// silent when it is played again.
 class QtSoundPort::Voice {
   public:
-    explicit Voice(const QString& path) : url_(QUrl::fromLocalFile(path)) {
-        effect_.setSource(url_);
-        QObject::connect(&effect_, &QSoundEffect::statusChanged, &effect_, [this] {
-            if (effect_.status() == QSoundEffect::Error && !player_) {
-                useMediaPlayer();
-            }
-        });
-        QObject::connect(&effect_, &QSoundEffect::playingChanged, &effect_,
-                         [this] { effectPending_ = false; });
-    }
+    explicit Voice(const QString& path) : url_(QUrl::fromLocalFile(path)) {}
 
     bool isSounding() const {
-        return effect_.isPlaying() ||
-               (player_ && player_->playbackState() == QMediaPlayer::PlayingState) ||
-               effectPending_;
+        if (player_) {
+            return player_->playbackState() == QMediaPlayer::PlayingState;
+        }
+        // Still loading counts as sounding: playing starts as soon as the file is read.
+        return effect_ && (effect_->isPlaying() || effect_->status() == QSoundEffect::Loading ||
+                           effect_->status() == QSoundEffect::Null);
     }
 
     void play() {
@@ -93,9 +88,14 @@ class QtSoundPort::Voice {
             player_->play();
             return;
         }
-        // Playing starts once the file has loaded; until then the request counts as sounding.
-        effectPending_ = effect_.status() != QSoundEffect::Ready;
-        effect_.play();
+        effect_ = std::make_unique<QSoundEffect>();
+        QObject::connect(effect_.get(), &QSoundEffect::statusChanged, effect_.get(), [this] {
+            if (effect_->status() == QSoundEffect::Error) {
+                useMediaPlayer();
+            }
+        });
+        effect_->setSource(url_);
+        effect_->play();
     }
 
   private:
@@ -104,17 +104,13 @@ class QtSoundPort::Voice {
         player_ = std::make_unique<QMediaPlayer>();
         player_->setAudioOutput(output_.get());
         player_->setSource(url_);
-        if (effectPending_) {
-            effectPending_ = false;
-            player_->play();
-        }
+        player_->play();
     }
 
     QUrl url_;
-    QSoundEffect effect_;
+    std::unique_ptr<QSoundEffect> effect_;
     std::unique_ptr<QAudioOutput> output_;
     std::unique_ptr<QMediaPlayer> player_;
-    bool effectPending_ = false;
 };
 
 QtSoundPort::QtSoundPort() = default;
