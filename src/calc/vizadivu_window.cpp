@@ -358,9 +358,20 @@ void VIZadivu::press(DeskKey key) {
 void VIZadivu::showEngineState() {
     const DeskDisplay shown = engine_.display();
     label1_->setText(QString::fromStdString(shown.display));
+    fitDisplayFont();
     label12_->setText(QString::fromStdString(shown.operatorIndicator));
     label13_->setText(QString::fromStdString(shown.grandTotalIndicator));
     label2_->setText(QString::fromStdString(shown.memoryIndicator));
+}
+
+void VIZadivu::fitDisplayFont() {
+    // The layout's size for ordinary numbers; long results (up to 21 characters) shrink.
+    QFont font = sized(QApplication::font(), displayPointSize_, true);
+    while (font.pointSizeF() > 6 &&
+           QFontMetrics(font).horizontalAdvance(label1_->text()) > label1_->width() - 4) {
+        font.setPointSizeF(font.pointSizeF() - 0.5);
+    }
+    label1_->setFont(font);
 }
 
 void VIZadivu::focusKeyBox() {
@@ -403,8 +414,9 @@ void VIZadivu::layOutControls(bool big) {
     label2_->setGeometry(gap, 2, inner / 3, indicatorHeight);
     label13_->setGeometry(gap + inner / 3, 2, inner / 6, indicatorHeight);
     label12_->setGeometry(gap + inner / 2, 2, inner / 2, indicatorHeight);
-    label1_->setFont(sized(base, big ? 28 : 15, true));
+    displayPointSize_ = big ? 28 : 15;
     label1_->setGeometry(gap, indicatorHeight, inner, displayHeight - indicatorHeight - 2);
+    fitDisplayFont();
 
     // Selectors: the decimal places, the rounding, and beside them the small tool buttons.
     int y = margin + displayHeight + gap;

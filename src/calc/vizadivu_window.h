@@ -44,6 +44,7 @@ class VIZadivu : public QMainWindow {
 
     void press(DeskKey key);
     void showEngineState();
+    void fitDisplayFont();
     void applyLayout(bool big);
     void layOutControls(bool big);
     void storeWindowPosition();
@@ -62,6 +63,7 @@ class VIZadivu : public QMainWindow {
     DeskEngine engine_;
     SettingsRecord settings_;
     bool big_ = false;
+    double displayPointSize_ = 15;
 
     QWidget* display_ = nullptr;
     QLabel* label1_ = nullptr;

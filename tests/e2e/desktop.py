@@ -115,10 +115,10 @@ class Program:
     def focus_window(self, title, timeout=15):
         deadline = time.time() + timeout
         while time.time() < deadline:
-            found = subprocess.run(["xdotool", "search", "--name", title],
+            found = subprocess.run(["xdotool", "search", "--onlyvisible", "--name", title],
                                    capture_output=True, text=True).stdout.split()
             if found:
-                xdotool("windowactivate", "--sync", found[-1])
+                # No window manager runs here: give the window the keyboard focus directly.
                 xdotool("windowfocus", "--sync", found[-1])
                 time.sleep(0.3)
                 return found[-1]
