@@ -16,7 +16,10 @@ for ((i = 1; i <= runs; i++)); do
     start=$(date +%s%N)
     "$folder/vizadivu" >/dev/null 2>&1 &
     pid=$!
-    xdotool search --sync --onlyvisible --name "VO電卓DX" >/dev/null
+    # Poll often: xdotool's own --sync waits in steps of half a second.
+    until xdotool search --onlyvisible --name "VO電卓DX" >/dev/null 2>&1; do
+        sleep 0.005
+    done
     end=$(date +%s%N)
     echo "run $i: $(((end - start) / 1000000)) ms"
     kill $pid
