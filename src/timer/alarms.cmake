@@ -15,6 +15,7 @@ vizadivu_window_library(vizadivu_timer_alarms_ui
     SOURCES
         ${CMAKE_CURRENT_LIST_DIR}/second_ticker.cpp
         ${CMAKE_CURRENT_LIST_DIR}/timer_window_kit.cpp
+        ${CMAKE_CURRENT_LIST_DIR}/fitting_label.cpp
         ${CMAKE_CURRENT_LIST_DIR}/desktop_notifier.cpp
         ${CMAKE_CURRENT_LIST_DIR}/tm1_window.cpp
         ${CMAKE_CURRENT_LIST_DIR}/tm2_window.cpp

@@ -103,8 +103,7 @@ void STOPW::buildControls() {
     controls->addLayout(buttons);
     controls->addStretch();
 
-    label5_ = makeLabel(central, "Label5");
-    picture1_ = makeLargeDisplay(central, label5_, kLargeDisplayPoints);
+    picture1_ = makeLargeDisplay(central, "Label5", kLargeDisplayPoints, label5_);
 
     auto* layout = new QHBoxLayout(central);
     layout->addLayout(controls);
@@ -122,6 +121,7 @@ void STOPW::becomeActive() {
     setPointSize(label5_, kLargeDisplayPoints);
     option1_->setChecked(true);
     showLargeDisplay(false);
+    command1_->setFocus();
 }
 
 void STOPW::start() {

@@ -22,7 +22,8 @@ class STOPW : public QMainWindow {
   public:
     explicit STOPW(AppContext& context);
 
-    // The becoming-active steps: the normal display and the large display's font.
+    // The becoming-active steps: the normal display and the large display's font; the focus
+    // starts on "スタート".
     void becomeActive();
 
   protected:

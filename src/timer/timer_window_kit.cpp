@@ -2,6 +2,7 @@
 
 #include "shell/app_context.h"
 #include "shell/window_setup.h"
+#include "timer/fitting_label.h"
 
 #include <QAction>
 #include <QApplication>
@@ -11,7 +12,6 @@
 #include <QMainWindow>
 #include <QMenu>
 #include <QPushButton>
-#include <QStyle>
 #include <QToolBar>
 #include <QVBoxLayout>
 
@@ -42,13 +42,19 @@ QAction* addNamedAction(QMenu* menu, const char* name, const QString& caption) {
     return action;
 }
 
-QFrame* makeLargeDisplay(QWidget* parent, QLabel* label, int pointSize) {
+QFrame* makeLargeDisplay(QWidget* parent, const char* labelName, int pointSize, QLabel*& label) {
     auto* picture = new QFrame(parent);
+    label = new FittingLabel(picture);
+    label->setObjectName(QLatin1String(labelName));
     picture->setObjectName(QStringLiteral("Picture1"));
     picture->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     auto* layout = new QVBoxLayout(picture);
     label->setAlignment(Qt::AlignCenter);
+    // The label takes the width the window gives it and fits its text into that.
+    label->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     setPointSize(label, pointSize);
+    // Room for the digits also while the display is still empty.
+    label->setMinimumHeight(label->fontMetrics().height());
     layout->addWidget(label);
     picture->hide();
     return picture;
@@ -111,9 +117,9 @@ void addHelpToolBar(QMainWindow* window, AppContext& context) {
     toolBar->setObjectName(QStringLiteral("Toolbar1"));
     toolBar->setMovable(false);
     toolBar->setFocusPolicy(Qt::NoFocus);
-    QAction* help = toolBar->addAction(window->style()->standardIcon(QStyle::SP_DialogHelpButton),
-                                       QStringLiteral("ﾍﾙﾌﾟ"));
+    QAction* help = toolBar->addAction(QStringLiteral("?"));
     help->setObjectName(QStringLiteral("Button1"));
+    help->setToolTip(QStringLiteral("ﾍﾙﾌﾟ"));
     QObject::connect(help, &QAction::triggered, window,
                      [&context, window] { openManual(context, window); });
     window->addToolBar(toolBar);

@@ -25,8 +25,9 @@ QLabel* makeLabel(QWidget* parent, const char* name, const QString& text = {});
 QPushButton* makeButton(QWidget* parent, const char* name, const QString& caption);
 QLineEdit* makeBox(QWidget* parent, const char* name);
 QAction* addNamedAction(QMenu* menu, const char* name, const QString& caption);
-// A sunken panel `Picture1` holding one centred label drawn at `pointSize` points.
-QFrame* makeLargeDisplay(QWidget* parent, QLabel* label, int pointSize);
+// A sunken panel `Picture1` holding one centred label named `labelName`, drawn at
+// `pointSize` points and narrowed where the panel is too small for its text.
+QFrame* makeLargeDisplay(QWidget* parent, const char* labelName, int pointSize, QLabel*& label);
 // An indicator shape: a small round lamp whose accessible name tells its colour ("白",
 // "赤"), so that a screen reader, and a test, can follow its blinking.
 QLabel* makeShape(QWidget* parent, const char* name);

@@ -228,8 +228,7 @@ void TM1::buildRow(QWidget* parent, int k) {
 }
 
 QWidget* TM1::buildLargeClock(QWidget* parent) {
-    label40_ = makeLabel(parent, "Label40");
-    picture1_ = makeLargeDisplay(parent, label40_, 90);
+    picture1_ = makeLargeDisplay(parent, "Label40", 90, label40_);
     label41_ = makeLabel(picture1_, "Label41");
     label42_ = makeLabel(picture1_, "Label42");
     for (QLabel* label : {label41_, label42_}) {

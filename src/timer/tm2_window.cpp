@@ -97,8 +97,7 @@ void TM2::buildControls() {
     top->addWidget(buildSounds(central));
     top->addLayout(buttons);
 
-    label23_ = makeLabel(central, "Label23");
-    picture1_ = makeLargeDisplay(central, label23_, kLargeDisplayPoints);
+    picture1_ = makeLargeDisplay(central, "Label23", kLargeDisplayPoints, label23_);
 
     auto* layout = new QVBoxLayout(central);
     layout->addLayout(top);

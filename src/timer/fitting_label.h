@@ -1,0 +1,19 @@
+#pragma once
+
+#include <QLabel>
+
+namespace vizadivu {
+
+// A label for the large displays: its font keeps the size asked for, and a text wider than
+// the label is drawn narrower instead of being cut off at both ends.
+class FittingLabel : public QLabel {
+    Q_OBJECT
+
+  public:
+    using QLabel::QLabel;
+
+  protected:
+    void paintEvent(QPaintEvent* event) override;
+};
+
+} // namespace vizadivu
