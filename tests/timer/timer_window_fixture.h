@@ -32,6 +32,7 @@ template <typename Window> class TimerWindowFixture : public ::testing::Test {
             menu->setObjectName(QStringLiteral("MENU"));
             return menu;
         });
+        beforeOpening();
         window = static_cast<Window*>(app.context.navigator.show("WINDOW"));
         QApplication::setActiveWindow(window);
         ASSERT_TRUE(QTest::qWaitForWindowActive(window));
@@ -46,6 +47,9 @@ template <typename Window> class TimerWindowFixture : public ::testing::Test {
             delete top.data();
         }
     }
+
+    // Prepares the application folder before the window loads.
+    virtual void beforeOpening() {}
 
     template <typename Control> Control* find(const char* name) const {
         auto* control = window->template findChild<Control*>(QLatin1String(name));

@@ -85,6 +85,28 @@ TEST_F(TM1Test, EnterOnAnArmedAlarmsEmptyBoxMovesToTheMemo) {
     EXPECT_TRUE(running("Timer3"));
 }
 
+TEST_F(TM1Test, EnterInAMemoMovesOnAndDisarmsTheNextAlarm) {
+    setAlarm("Text2", "14");
+    box("Text6")->setFocus();
+    key("Text6", Qt::Key_Return);
+    EXPECT_EQ(focused(), "Text2");
+    EXPECT_EQ(text("Label3"), "");
+    EXPECT_FALSE(running("Timer3"));
+}
+
+TEST_F(TM1Test, ArrowKeysPassOverTheLockedBoxOfARingingAlarm) {
+    setAlarm("Text3", "13.00.01");
+    app.clock.advance(1000);
+    fire("Timer5");
+    box("Text2")->setFocus();
+    key("Text2", Qt::Key_Down);
+    EXPECT_EQ(focused(), "Text4");
+    key("Text4", Qt::Key_Up);
+    EXPECT_EQ(focused(), "Text2");
+    key("Text7", Qt::Key_Return);
+    EXPECT_EQ(focused(), "Text8") << "the memo of the ringing alarm, not its locked time box";
+}
+
 TEST_F(TM1Test, RefusedEntriesGiveTheirMessageOrBeep) {
     key("Text1", Qt::Key_Return);
     EXPECT_EQ(app.sound.requests, std::vector<std::string>{"beep"});
@@ -227,6 +249,26 @@ TEST_F(TM1Test, ToolsMenuStartsTheProgramAgainAndMenuButtonGoesBack) {
     click("Command13");
     EXPECT_FALSE(app.context.timer.returnFlag);
     EXPECT_FALSE(window->isVisible());
+}
+
+class TM1UnreadableSoundsTest : public TM1Test {
+  protected:
+    void beforeOpening() override {
+        writeFileAtomically(app.folder.path() / "ONGENDATA.DAT", "1,\"n1\",\"\"\r\nx,\"n2\"\r\n");
+    }
+};
+
+TEST_F(TM1UnreadableSoundsTest, LeaveTheDurationUncheckedAndTheAlarmsWorking) {
+    for (const char* item : {"M211", "M212", "M213", "M214", "M215", "M216"}) {
+        EXPECT_FALSE(find<QAction>(item)->isChecked()) << item;
+    }
+    EXPECT_EQ(text("Label34"), "n1");
+    EXPECT_EQ(text("Label35"), "");
+    setAlarm("Text2", "13.00.01");
+    app.clock.advance(1000);
+    fire("Timer3");
+    fire("Timer4");
+    EXPECT_EQ(app.sound.requests, std::vector<std::string>{"beep"});
 }
 
 } // namespace
