@@ -16,3 +16,6 @@ vizadivu_test(timer_alarms_ui_tests QT
         ${CMAKE_CURRENT_LIST_DIR}/stopw_window_test.cpp
     DEPENDS vizadivu_timer_alarms_ui
 )
+
+vizadivu_fuzz_test(timer_entry_fuzz ${CMAKE_CURRENT_LIST_DIR}/timer_entry_fuzz.cpp 20000
+    DEPENDS vizadivu_timer_alarms vizadivu_timer_sound vizadivu_common)
