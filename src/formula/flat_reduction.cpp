@@ -63,17 +63,17 @@ OperatorStep scanOperands(const std::string& flat, std::size_t at) {
 std::string splice(char op, const std::string& flat, OperatorStep step, std::string result) {
     if (op != '^') {
         if (result.front() != '-' && (step.prefix.empty() || !isOperator(step.prefix.back()))) {
-            result.insert(0, "+");
+            result.insert(0, 1, '+');
         }
     } else {
         // The left operand's "-" was the subtraction before the power: 3-2^2 is 3-4.
         if (!step.left.empty() && step.left.front() == '-' && !step.prefix.empty() &&
             isNumberCharacter(step.prefix.back()) && isDigit(result.front())) {
-            result.insert(0, "-");
+            result.insert(0, 1, '-');
         }
         // A leading "-" negates the power, not its base: -2^2 is -4.
         if (flat.front() == '-' && (step.prefix.empty() || step.prefix.front() != '-')) {
-            step.prefix.insert(0, "-");
+            step.prefix.insert(0, 1, '-');
         }
     }
     return step.prefix + result + step.suffix;
@@ -84,9 +84,9 @@ void normalizeAfterStep(std::string& flat) {
     removeLeadingPlus(flat);
     replaceRepeatedly(flat, "++", "+");
     if (flat.starts_with("-.")) {
-        flat.insert(1, "0");
+        flat.insert(1, 1, '0');
     } else if (flat.starts_with(".")) {
-        flat.insert(0, "0");
+        flat.insert(0, 1, '0');
     }
 }
 

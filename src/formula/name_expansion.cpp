@@ -56,19 +56,17 @@ void expandPi(std::string& text) {
     // make nor break another form, so one sweep replaces exactly what replacing the forms
     // one at a time would.
     static const std::string digits = renderValue(calculatorPi(), kPiPicture);
-    std::string expanded;
-    expanded.reserve(text.size());
-    std::size_t i = 0;
-    while (i < text.size()) {
-        if (i + 2 < text.size() && (text[i] == 'P' || text[i] == 'p') &&
-            (text[i + 1] == 'I' || text[i + 1] == 'i') && endsName(text[i + 2])) {
-            expanded += digits;
-            i += 2;
+    std::size_t at = text.find_first_of("Pp");
+    while (at != std::string::npos) {
+        if (at + 2 < text.size() && (text[at + 1] == 'I' || text[at + 1] == 'i') &&
+            endsName(text[at + 2])) {
+            text.replace(at, 2, digits);
+            at += digits.size();
         } else {
-            expanded += text[i++];
+            ++at;
         }
+        at = text.find_first_of("Pp", at);
     }
-    text = std::move(expanded);
 }
 
 void expandNames(EvaluationState& state, const SlotFormulas& slots, int currentSlot) {
