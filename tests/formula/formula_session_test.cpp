@@ -42,6 +42,19 @@ TEST_F(Session, ShowsSlotAOfTheSlotFileOnceActive) {
     EXPECT_EQ(session.slotTable().entry(0), "A: 1+1");
 }
 
+TEST_F(Session, CompletesADamagedSlotFileWithBareHeadsAndLeavesTheFileAlone) {
+    const std::string damaged = "\"A: 7\"\r\n\"B: 8\"\r\n";
+    std::ofstream(slotFile(), std::ios::binary) << damaged;
+    session.activate();
+    EXPECT_EQ(session.slotTable().entry(1), "B: 8");
+    EXPECT_EQ(session.slotTable().entry(2), "C: ");
+    EXPECT_EQ(session.boxText(), "7");
+    EXPECT_EQ(slotFileText(), damaged);
+    session.evaluate("B+1");
+    EXPECT_EQ(session.answer(), "9. ");
+    EXPECT_EQ(readSlotFile(slotFile()).status, ReadStatus::Ok);
+}
+
 TEST_F(Session, StoresEveryEvaluatedFormulaInTheSlotFile) {
     session.activate();
     session.select(3);
