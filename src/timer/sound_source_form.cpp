@@ -15,11 +15,6 @@ constexpr int kUpKey = 38;
 constexpr int kDownKey = 40;
 constexpr int kDeleteKey = 46;
 
-// The data file has no escape for a double quote inside a text.
-bool hasQuote(const std::string& text) {
-    return text.find('"') != std::string::npos;
-}
-
 } // namespace
 
 SoundSourceForm::SoundSourceForm(SoundTable& table, SoundSourceSelection& selection,
@@ -98,8 +93,8 @@ SoundSourceStep SoundSourceForm::numberBoxEnter(const std::string& text) {
 
 SoundSourceStep SoundSourceForm::nameBoxEnter(const std::string& text) {
     if (!text.empty()) {
-        if (hasQuote(text)) {
-            tell(kQuoteInName);
+        if (!SoundTable::canStore(text)) {
+            tell(kNameNotStorable);
             return {};
         }
         selection_.name = text;
@@ -117,8 +112,8 @@ SoundSourceStep SoundSourceForm::chooseFile() {
     if (const std::optional<std::string> chosen = ports_.fileDialog.chooseFileToOpen(request)) {
         lastChosenFile_ = *chosen;
     }
-    if (hasQuote(lastChosenFile_)) {
-        tell(kQuoteInFile);
+    if (!SoundTable::canStore(lastChosenFile_)) {
+        tell(kFileNotStorable);
         lastChosenFile_.clear();
         return {};
     }

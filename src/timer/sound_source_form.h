@@ -31,8 +31,8 @@ class SoundSourceForm {
     static constexpr const char* kTitle = "音源設定";
     static constexpr const char* kNumberOutOfRange = "ＮＯは、１～１０の間です！";
     static constexpr const char* kNoNumber = "ＮＯを入力してください！";
-    static constexpr const char* kQuoteInName = "音源名に \" は使えません！";
-    static constexpr const char* kQuoteInFile = "\" を含むファイル名は使えません！";
+    static constexpr const char* kNameNotStorable = "音源名に使えない文字（\" など）があります！";
+    static constexpr const char* kFileNotStorable = "このファイル名は音源に設定できません！";
     static constexpr const char* kSaveFailed = "音源設定を保存できませんでした！";
     static constexpr const char* kNoSourceText = "音源なし  BEEP音のみ";
     static constexpr const char* kFileFilter = "音源ﾌｧｲﾙ(*.WAV)|*.WAV";

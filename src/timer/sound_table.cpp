@@ -1,6 +1,7 @@
 #include "timer/sound_table.h"
 
 #include "common/record_file.h"
+#include "common/text_encoding.h"
 
 #include <cmath>
 #include <stdexcept>
@@ -72,6 +73,11 @@ std::filesystem::path tablePath(const std::filesystem::path& folder) {
 std::string fileNamePart(const std::string& path) {
     const std::size_t separator = path.find_last_of("\\/");
     return separator == std::string::npos ? path : path.substr(separator + 1);
+}
+
+bool SoundTable::canStore(const std::string& text) {
+    return text.find('"') == std::string::npos &&
+           shiftJisToUtf8(utf8ToShiftJis(text)) == std::optional<std::string>(text);
 }
 
 SoundTable SoundTable::defaults(const std::filesystem::path& folder) {

@@ -34,6 +34,10 @@ class SoundTable {
     // The defaults: eight WAV files in folder and two beep-only entries.
     static SoundTable defaults(const std::filesystem::path& folder);
 
+    // Whether a name or path survives the file unchanged: the file has no escape for a
+    // double quote, and holds only what Shift_JIS can spell.
+    static bool canStore(const std::string& text);
+
     // Entry k, 1 to 10.
     const SoundEntry& entry(int k) const;
     void setEntry(int k, SoundEntry entry);

@@ -15,3 +15,6 @@ vizadivu_test(timer_sound_ui_tests QT
         ${CMAKE_CURRENT_LIST_DIR}/ongen_window_test.cpp
     DEPENDS vizadivu_timer_sound_ui
 )
+
+vizadivu_fuzz_test(timer_sound_files_fuzz ${CMAKE_CURRENT_LIST_DIR}/sound_files_fuzz.cpp 1000
+    DEPENDS vizadivu_timer_sound vizadivu_common)

@@ -138,9 +138,12 @@ TEST_F(SoundSourceFormTest, NameEnterKeepsTheNameOnlyWhenOneIsTyped) {
     EXPECT_EQ(selection.name, "ﾁｬｲﾑ");
     EXPECT_EQ(form.nameLabel(), "ﾁｬｲﾑ");
 
-    EXPECT_EQ(form.nameBoxEnter("a\"b").focus, SoundSourceFocus::None);
+    for (const char* refused : {"a\"b", "Café"}) {
+        EXPECT_EQ(form.nameBoxEnter(refused).focus, SoundSourceFocus::None);
+    }
     EXPECT_EQ(selection.name, "ﾁｬｲﾑ");
-    EXPECT_EQ(messages.shown.size(), 1u);
+    EXPECT_EQ(messageTexts(),
+              std::vector<std::string>(2, "音源名に使えない文字（\" など）があります！"));
 }
 
 TEST_F(SoundSourceFormTest, ChoosingOrSavingWithoutANumberAsksForOne) {
@@ -188,12 +191,20 @@ TEST_F(SoundSourceFormTest, CancelledDialogTakesTheDialogsLastChoice) {
     EXPECT_EQ(selection.file, "/x/a.wav");
 }
 
-TEST_F(SoundSourceFormTest, FileWithAQuoteIsRefused) {
+TEST_F(SoundSourceFormTest, FilesTheTableCannotHoldAreRefused) {
     enterNumber("1");
-    dialogs.openAnswer = "/x/say \"hi\".wav";
-    EXPECT_EQ(form.chooseFile().focus, SoundSourceFocus::None);
-    EXPECT_EQ(messages.shown.size(), 1u);
-    EXPECT_FALSE(selection.file.has_value());
+    // A double quote has no escape in the file; é and 😀 have no Shift_JIS spelling.
+    for (const char* path : {"/x/say \"hi\".wav", "/home/josé/été.wav", "/x/😀.wav"}) {
+        SCOPED_TRACE(path);
+        messages.shown.clear();
+        dialogs.openAnswer = path;
+        EXPECT_EQ(form.chooseFile().focus, SoundSourceFocus::None);
+        EXPECT_EQ(messageTexts(),
+                  std::vector<std::string>{"このファイル名は音源に設定できません！"});
+        EXPECT_FALSE(selection.file.has_value());
+    }
+    dialogs.openAnswer = "/home/user/音楽/ﾍﾞﾙ・鐘.wav";
+    EXPECT_EQ(form.chooseFile().focus, SoundSourceFocus::SaveButton);
 }
 
 TEST_F(SoundSourceFormTest, NoSourceThenSaveMakesTheEntryBeepOnly) {
