@@ -4,6 +4,7 @@
 #include "shell/key_codes.h"
 #include "shell/window_setup.h"
 #include "timer/clock_display.h"
+#include "timer/desktop_notifier.h"
 #include "timer/duration_choices.h"
 #include "timer/second_ticker.h"
 #include "timer/timer_window_kit.h"
@@ -304,13 +305,18 @@ void TM2::displayTick() {
         label23_->setText(label16_->text());
     }
     if (countdown_.isDue(now)) {
-        // Window managers may refuse to raise a window by itself; the ring still sounds.
+        if (isMinimized()) {
+            showNormal();
+        }
         raise();
         activateWindow();
         if (const auto target = countdown_.target(); target && !ringLoop_.isRunning()) {
             ringLoop_.start(target->date,
                             static_cast<int>(target->millisecondsSinceMidnight / 1000));
             ringTimer_->start();
+            // Window managers often refuse to raise a window by itself: tell the desktop too.
+            DesktopNotifier::notify(QStringLiteral("カウントダウン"),
+                                    QString::fromStdString(countdown_.targetTimeText()));
         }
     }
 }

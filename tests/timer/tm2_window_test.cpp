@@ -55,8 +55,10 @@ TEST_F(TM2Test, CountsDownAcrossMidnightAndRingsAtTheTarget) {
     EXPECT_EQ(text("Label23"), "00:30:00");
     EXPECT_FALSE(running("Timer2"));
 
+    window->showMinimized();
     app.clock.set({2024, 5, 2}, hms(1, 0, 0));
     fire("Timer1");
+    EXPECT_FALSE(window->isMinimized());
     EXPECT_TRUE(running("Timer2"));
     fire("Timer2");
     EXPECT_EQ(colour(), "白");
