@@ -25,7 +25,7 @@ try:
     program.wait_text("Label5", "3 ", window=WINDOW)
 
     program.click("Toolbar1Button2", window=WINDOW)
-    time.sleep(1.0)
+    program.focus_window("名前を付けて保存")
     type_text("TAPE.KSN")
     keys("Return")
     deadline = time.time() + 10
@@ -47,7 +47,7 @@ try:
     program.wait_text("Label5", "", window=WINDOW)
 
     program.click("Toolbar1Button1", window=WINDOW)
-    time.sleep(1.0)
+    program.focus_window("ﾌｧｲﾙを開く")
     type_text("TAPE.KSN")
     keys("Return")
     program.wait_text("Label5", "3 ", window=WINDOW)
