@@ -61,10 +61,13 @@ void ONGEN::buildGrid(QWidget* parent) {
     g1_ = new QTableWidget(kGridRows, 4, parent);
     g1_->setObjectName(QStringLiteral("G1"));
     g1_->horizontalHeader()->hide();
+    g1_->horizontalHeader()->setStretchLastSection(true);
     g1_->verticalHeader()->hide();
     g1_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     g1_->setSelectionMode(QAbstractItemView::NoSelection);
     g1_->setFocusPolicy(Qt::NoFocus);
+    g1_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    g1_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     int width = 2 * g1_->frameWidth();
     for (int column = 0; column < 4; ++column) {
         g1_->setColumnWidth(column, twips(kColumnTwips[column]));
