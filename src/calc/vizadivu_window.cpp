@@ -5,6 +5,7 @@
 #include "common/number_pattern.h"
 #include "shell/app_context.h"
 #include "shell/key_codes.h"
+#include "shell/manual.h"
 #include "shell/program_pictures.h"
 #include "shell/ver_window.h"
 #include "shell/window_setup.h"
@@ -223,7 +224,7 @@ void VIZadivu::buildToolButtons() {
         return button;
     };
     connect(makeTool("Command28", QStringLiteral("?")), &QPushButton::clicked, this, [this] {
-        openManual();
+        openManual(context_, this);
         focusKeyBox();
     });
     connect(makeTool("Command29", QStringLiteral("日数計算")), &QPushButton::clicked, this,
@@ -270,7 +271,7 @@ void VIZadivu::buildMenus() {
 
     QMenu* m3 = menuBar()->addMenu(QStringLiteral("ﾍﾙﾌﾟ(&H)"));
     m3->setObjectName(QStringLiteral("M3"));
-    addAction(m3, "M31", QStringLiteral("ﾍﾙﾌﾟ(&H)"), [this] { openManual(); });
+    addAction(m3, "M31", QStringLiteral("ﾍﾙﾌﾟ(&H)"), [this] { openManual(context_, this); });
     addSeparator(m3, "M33");
     addAction(m3, "M32", QStringLiteral("ﾊﾞｰｼﾞｮﾝ情報(&V)"), [this] { showVersion(); });
 
@@ -517,14 +518,6 @@ void VIZadivu::switchLayoutAndSave() {
     storeWindowPosition();
     saveSettings(context_.dataFile("DIZOD.DAT"), settings_);
     focusKeyBox();
-}
-
-void VIZadivu::openManual() {
-    const std::string manual = context_.dataFile("ZIDURIRODE.pdf").string();
-    if (!context_.ports.documents.open(manual)) {
-        context_.ports.messages.show("VO電卓DX", "マニュアルを開けませんでした！\n" + manual,
-                                     MessageIcon::Warning);
-    }
 }
 
 void VIZadivu::showVersion() {

@@ -51,7 +51,6 @@ class VIZadivu : public QMainWindow {
 
     void exitWithSaving();
     void switchLayoutAndSave();
-    void openManual();
     void showVersion();
     void copyDisplay();
     void openTool(const std::string& name);

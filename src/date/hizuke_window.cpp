@@ -5,7 +5,6 @@
 #include "shell/app_context.h"
 #include "shell/key_codes.h"
 #include "shell/program_pictures.h"
-#include "shell/settings_record.h"
 #include "shell/window_setup.h"
 
 #include <QCloseEvent>
@@ -16,7 +15,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QScreen>
 
 namespace vizadivu {
 namespace {
@@ -57,7 +55,7 @@ HIZUKE::HIZUKE(AppContext& context) : context_(context), calculator_(context.por
     setTabOrder(text1_, text2_);
     setTabOrder(text2_, text3_);
     finishWindow(this);
-    placeWindow();
+    placeAtMainWindowPosition(this, context_.dataFile("DIZOD.DAT"));
     text1_->setFocus(Qt::OtherFocusReason);
 }
 
@@ -196,24 +194,6 @@ void HIZUKE::buildHints(QGridLayout* grid) {
         label->setProperty("hint", true);
         grid->addWidget(label, hint.row, 0, 1, kColumns);
     }
-}
-
-void HIZUKE::placeWindow() {
-    const std::optional<SettingsRecord> settings = loadSettings(context_.dataFile("DIZOD.DAT"));
-    if (!settings) {
-        return;
-    }
-    // The size is final only once the style sheet has polished every control.
-    ensurePolished();
-    adjustSize();
-    double left = settings->left;
-    const QScreen* screen = QGuiApplication::primaryScreen();
-    const double screenWidth = screen ? pixelsToTwips(screen->geometry().width()) : 0;
-    const double width = pixelsToTwips(frameGeometry().width());
-    if (screen && left > screenWidth - width) {
-        left = screenWidth - width - 20;
-    }
-    move(twips(left), twips(settings->top));
 }
 
 void HIZUKE::showEvent(QShowEvent* event) {

@@ -51,7 +51,6 @@ class HIZUKE : public QWidget {
     QLabel* makeValueLabel(const char* name);
     QLineEdit* makeBox(const char* name);
     QPushButton* makeButton(const char* name, const QString& caption, void (HIZUKE::*action)());
-    void placeWindow();
 
     bool handleBoxKey(QLineEdit* box, int windowsKeyCode);
     void confirm(DateSide side, ConfirmKey key);

@@ -5,22 +5,18 @@
 #include "formula/formula_keys.h"
 #include "shell/app_context.h"
 #include "shell/key_codes.h"
-#include "shell/settings_record.h"
 #include "shell/window_setup.h"
+#include "shell/window_toolbar.h"
 
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QGridLayout>
 #include <QGroupBox>
-#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QScreen>
-#include <QStyle>
-#include <QToolBar>
 #include <QVBoxLayout>
 #include <QValidator>
 #include <map>
@@ -107,37 +103,18 @@ SUUSIKI::SUUSIKI(AppContext& context) : context_(context), session_(context.data
     buildHelpPanels();
 
     finishWindow(this);
-    placeWindow();
+    placeAtMainWindowPosition(this, context_.dataFile("DIZOD.DAT"));
 }
 
 void SUUSIKI::buildToolbar() {
-    auto* toolbar = named(new QToolBar(this), QStringLiteral("Toolbar1"));
-    toolbar->setMovable(false);
-    toolbar->setFloatable(false);
-    const QIcon printIcon = QIcon::fromTheme(
-        QStringLiteral("document-print"), style()->standardIcon(QStyle::SP_FileDialogDetailedView));
-    const struct {
-        QIcon icon;
-        const char* tip;
-        void (SUUSIKI::*action)();
-    } tools[] = {
-        {style()->standardIcon(QStyle::SP_DialogOpenButton), "ﾌｧｲﾙを開く",
-         &SUUSIKI::openFormulaFile},
-        {style()->standardIcon(QStyle::SP_DialogSaveButton), "名前を付けて保存",
-         &SUUSIKI::saveFormulaFile},
-        {printIcon, "変数の印刷", &SUUSIKI::printSlots},
-        {style()->standardIcon(QStyle::SP_DialogHelpButton), "ﾍﾙﾌﾟ", &SUUSIKI::showUsageHelp},
-    };
-    int position = 0;
-    for (const auto& tool : tools) {
-        QAction* action = toolbar->addAction(tool.icon, QString::fromUtf8(tool.tip));
-        action->setToolTip(QString::fromUtf8(tool.tip));
-        connect(action, &QAction::triggered, this, tool.action);
-        // Buttons are known by their position, as the toolbar numbers them.
-        toolbar->widgetForAction(action)->setObjectName(
-            QStringLiteral("Toolbar1Button%1").arg(++position));
-    }
-    addToolBar(toolbar);
+    addWindowToolbar(
+        this,
+        {
+            {ToolbarIcon::Open, QStringLiteral("ﾌｧｲﾙを開く"), [this] { openFormulaFile(); }},
+            {ToolbarIcon::Save, QStringLiteral("名前を付けて保存"), [this] { saveFormulaFile(); }},
+            {ToolbarIcon::Print, QStringLiteral("変数の印刷"), [this] { printSlots(); }},
+            {ToolbarIcon::Help, QStringLiteral("ﾍﾙﾌﾟ"), [this] { showUsageHelp(); }},
+        });
 }
 
 QWidget* SUUSIKI::buildEntryArea() {
@@ -299,23 +276,6 @@ void SUUSIKI::buildHelpPanels() {
 }
 
 // The window stands where the calculator stood, pulled back inside the screen's right edge.
-void SUUSIKI::placeWindow() {
-    const std::optional<SettingsRecord> settings = loadSettings(context_.dataFile("DIZOD.DAT"));
-    if (!settings) {
-        return;
-    }
-    ensurePolished();
-    adjustSize();
-    double left = settings->left;
-    const QScreen* screen = QGuiApplication::primaryScreen();
-    const double screenWidth = screen ? pixelsToTwips(screen->geometry().width()) : 0;
-    // Not shown yet, the window has no frame: its own width stands for the outer one.
-    const double width = pixelsToTwips(frameGeometry().width());
-    if (screen && left > screenWidth - width) {
-        left = screenWidth - width - 20;
-    }
-    move(twips(left), twips(settings->top));
-}
 
 // The help panels cover the buttons below the formula box.
 void SUUSIKI::placePanels() {

@@ -41,7 +41,6 @@ class SUUSIKI : public QMainWindow {
     QWidget* buildVariables();
     QWidget* buildCommands();
     void buildHelpPanels();
-    void placeWindow();
     void placePanels();
 
     void insertText(const QString& text);

@@ -65,4 +65,11 @@ SettingsRecord clampedToScreen(SettingsRecord settings, const TwipsRect& window,
     return settings;
 }
 
+double toolWindowLeft(double storedLeft, double windowWidth, double screenWidth) {
+    if (storedLeft > screenWidth - windowWidth) {
+        return screenWidth - windowWidth - 20;
+    }
+    return storedLeft;
+}
+
 } // namespace vizadivu

@@ -34,4 +34,8 @@ struct TwipsRect {
 SettingsRecord clampedToScreen(SettingsRecord settings, const TwipsRect& window, double screenWidth,
                                double screenHeight);
 
+// The left edge of a tool window placed at the main window's stored left: moved so that it
+// ends 20 twips short of the screen's right edge when it would stand past it.
+double toolWindowLeft(double storedLeft, double windowWidth, double screenWidth);
+
 } // namespace vizadivu

@@ -1,5 +1,7 @@
 #include "shell/window_setup.h"
 
+#include "shell/settings_record.h"
+
 #include <QAbstractButton>
 #include <QGuiApplication>
 #include <QKeyEvent>
@@ -57,6 +59,24 @@ void finishWindow(QWidget* window) {
 void setOuterSizeInTwips(QWidget* window, double widthTwips, double heightTwips) {
     const QSize frame = window->frameGeometry().size() - window->geometry().size();
     window->setFixedSize(twips(widthTwips) - frame.width(), twips(heightTwips) - frame.height());
+}
+
+void placeAtMainWindowPosition(QWidget* window, const std::filesystem::path& settingsFile) {
+    const std::optional<SettingsRecord> settings = loadSettings(settingsFile);
+    if (!settings) {
+        return;
+    }
+    // The size is final only once the style sheet has polished every control; before it is
+    // shown the window has no frame, so its own width stands for the outer one.
+    window->ensurePolished();
+    window->adjustSize();
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    double left = settings->left;
+    if (screen) {
+        left = toolWindowLeft(left, pixelsToTwips(window->frameGeometry().width()),
+                              pixelsToTwips(screen->geometry().width()));
+    }
+    window->move(twips(left), twips(settings->top));
 }
 
 int twips(double value) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <filesystem>
+
 class QWidget;
 
 namespace vizadivu {
@@ -13,6 +15,10 @@ void finishWindow(QWidget* window);
 // Sizes the window so that its outer size, frame included, is `outerTwips` (the frame is
 // measured once the window manager has framed the window).
 void setOuterSizeInTwips(QWidget* window, double widthTwips, double heightTwips);
+
+// Places a tool window at the main window's stored position (DIZOD.DAT), moved left when it
+// would stand past the screen's right edge. Nothing happens when the file cannot be read.
+void placeAtMainWindowPosition(QWidget* window, const std::filesystem::path& settingsFile);
 
 // Twips (1/1440 inch) to pixels at the screen's logical DPI.
 int twips(double value);

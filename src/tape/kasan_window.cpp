@@ -3,7 +3,9 @@
 #include "common/number_pattern.h"
 #include "shell/app_context.h"
 #include "shell/key_codes.h"
+#include "shell/manual.h"
 #include "shell/window_setup.h"
+#include "shell/window_toolbar.h"
 #include "tape/tape_entry.h"
 #include "tape/tape_grid_model.h"
 #include "tape/tape_print_layout.h"
@@ -17,9 +19,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScrollBar>
-#include <QStyle>
 #include <QTableView>
-#include <QToolBar>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -94,32 +94,14 @@ KASAN::KASAN(AppContext& context) : context_(context), tape_(context.tapeMemory)
 }
 
 void KASAN::buildToolbar() {
-    auto* toolbar = named(new QToolBar(this), "Toolbar1");
-    toolbar->setMovable(false);
-    toolbar->setFloatable(false);
-    const QIcon printIcon = QIcon::fromTheme(
-        QStringLiteral("document-print"), style()->standardIcon(QStyle::SP_FileDialogDetailedView));
-    const struct {
-        QIcon icon;
-        const char* tip;
-        void (KASAN::*action)();
-    } tools[] = {
-        {style()->standardIcon(QStyle::SP_DialogOpenButton), "ﾌｧｲﾙを開く", &KASAN::openTapeFile},
-        {style()->standardIcon(QStyle::SP_DialogSaveButton), "名前を付けて保存",
-         &KASAN::saveTapeFile},
-        {printIcon, "印刷", &KASAN::showPrintPanel},
-        {style()->standardIcon(QStyle::SP_DialogHelpButton), "ﾍﾙﾌﾟ", &KASAN::openManual},
-    };
-    int position = 0;
-    for (const auto& tool : tools) {
-        QAction* action = toolbar->addAction(tool.icon, QString::fromUtf8(tool.tip));
-        action->setToolTip(QString::fromUtf8(tool.tip));
-        connect(action, &QAction::triggered, this, tool.action);
-        // Buttons are known by their position, as the toolbar numbers them.
-        toolbar->widgetForAction(action)->setObjectName(
-            QStringLiteral("Toolbar1Button%1").arg(++position));
-    }
-    addToolBar(toolbar);
+    addWindowToolbar(
+        this,
+        {
+            {ToolbarIcon::Open, QStringLiteral("ﾌｧｲﾙを開く"), [this] { openTapeFile(); }},
+            {ToolbarIcon::Save, QStringLiteral("名前を付けて保存"), [this] { saveTapeFile(); }},
+            {ToolbarIcon::Print, QStringLiteral("印刷"), [this] { showPrintPanel(); }},
+            {ToolbarIcon::Help, QStringLiteral("ﾍﾙﾌﾟ"), [this] { openManual(context_, this); }},
+        });
 }
 
 QWidget* KASAN::buildTapeArea(QWidget* parent) {
@@ -397,15 +379,6 @@ void KASAN::printTape() {
         tapePrintout(context_.tapeMemory.valueList, tape_.count()), tapePrintFont());
     picture2_->hide();
     focusEntry();
-}
-
-void KASAN::openManual() {
-    const std::string manual = context_.dataFile("ZIDURIRODE.pdf").string();
-    if (!context_.ports.documents.open(manual)) {
-        context_.ports.messages.show(std::string(kTapeMessageTitle),
-                                     "マニュアルを開けませんでした！\n" + manual,
-                                     MessageIcon::Warning);
-    }
 }
 
 void KASAN::back() {

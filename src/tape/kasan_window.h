@@ -51,7 +51,6 @@ class KASAN : public QMainWindow {
     void saveTapeFile();
     void showPrintPanel();
     void printTape();
-    void openManual();
     void back();
 
     void warn(std::string_view message);

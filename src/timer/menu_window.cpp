@@ -1,6 +1,7 @@
 #include "timer/menu_window.h"
 
 #include "shell/app_context.h"
+#include "shell/manual.h"
 #include "shell/program_pictures.h"
 #include "shell/window_setup.h"
 #include "timer/clock_display.h"

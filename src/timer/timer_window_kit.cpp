@@ -1,6 +1,7 @@
 #include "timer/timer_window_kit.h"
 
 #include "shell/app_context.h"
+#include "shell/manual.h"
 #include "shell/window_setup.h"
 #include "timer/fitting_label.h"
 
@@ -101,15 +102,6 @@ void setPointSize(QLabel* label, int pointSize) {
     QFont font = label->font();
     font.setPointSize(pointSize);
     label->setFont(font);
-}
-
-void openManual(AppContext& context, QWidget* window) {
-    const std::string manual = context.dataFile("ZIDURIRODE.pdf").string();
-    if (!context.ports.documents.open(manual)) {
-        context.ports.messages.show(window->windowTitle().toStdString(),
-                                    "マニュアルを開けませんでした！\n" + manual,
-                                    MessageIcon::Warning);
-    }
 }
 
 void addHelpToolBar(QMainWindow* window, AppContext& context) {

@@ -37,8 +37,6 @@ void paintBox(QLineEdit* box, const Rgb& colour);
 // Sets a label's font size in points.
 void setPointSize(QLabel* label, int pointSize);
 
-// Opens the suite's manual with the desktop's default viewer; a message when that fails.
-void openManual(AppContext& context, QWidget* window);
 // The tool bar `Toolbar1`, whose button 1 opens the manual.
 void addHelpToolBar(QMainWindow* window, AppContext& context);
 

@@ -2,6 +2,7 @@
 
 #include "shell/app_context.h"
 #include "shell/key_codes.h"
+#include "shell/manual.h"
 #include "shell/window_setup.h"
 #include "timer/clock_display.h"
 #include "timer/desktop_notifier.h"

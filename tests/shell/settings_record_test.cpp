@@ -67,5 +67,12 @@ TEST(Settings, OffKeepsTheWindowOnTheScreen) {
     }
 }
 
+TEST(Settings, ToolWindowsStayShortOfTheRightEdge) {
+    EXPECT_EQ(toolWindowLeft(1000, 5000, 19200), 1000);
+    EXPECT_EQ(toolWindowLeft(14200, 5000, 19200), 14200);
+    EXPECT_EQ(toolWindowLeft(14201, 5000, 19200), 19200 - 5000 - 20);
+    EXPECT_EQ(toolWindowLeft(-500, 5000, 19200), -500);
+}
+
 } // namespace
 } // namespace vizadivu

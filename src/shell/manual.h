@@ -1,0 +1,13 @@
+#pragma once
+
+class QWidget;
+
+namespace vizadivu {
+
+struct AppContext;
+
+// Opens the manual (ZIDURIRODE.pdf in the application folder) with the desktop's default
+// viewer; when that cannot be done, a message over `window` says so instead of nothing.
+void openManual(AppContext& context, const QWidget* window);
+
+} // namespace vizadivu
