@@ -3,6 +3,7 @@
 #include "shell/app_context.h"
 #include "shell/manual.h"
 #include "shell/window_setup.h"
+#include "shell/window_toolbar.h"
 #include "timer/fitting_label.h"
 
 #include <QAction>
@@ -105,16 +106,8 @@ void setPointSize(QLabel* label, int pointSize) {
 }
 
 void addHelpToolBar(QMainWindow* window, AppContext& context) {
-    auto* toolBar = new QToolBar(window);
-    toolBar->setObjectName(QStringLiteral("Toolbar1"));
-    toolBar->setMovable(false);
-    toolBar->setFocusPolicy(Qt::NoFocus);
-    QAction* help = toolBar->addAction(QStringLiteral("?"));
-    help->setObjectName(QStringLiteral("Button1"));
-    help->setToolTip(QStringLiteral("ﾍﾙﾌﾟ"));
-    QObject::connect(help, &QAction::triggered, window,
-                     [&context, window] { openManual(context, window); });
-    window->addToolBar(toolBar);
+    addWindowToolbar(window, {{ToolbarIcon::Help, QStringLiteral("ﾍﾙﾌﾟ"),
+                               [&context, window] { openManual(context, window); }}});
 }
 
 void setOuterWidthInTwips(QWidget* window, double widthTwips) {
