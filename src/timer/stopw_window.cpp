@@ -57,25 +57,11 @@ void STOPW::buildControls() {
     setPointSize(label2_, 14);
     times->addWidget(label2_, 1, 1);
 
-    auto* frame2 = new QGroupBox(QStringLiteral("時間表示"), central);
-    frame2->setObjectName(QStringLiteral("Frame2"));
-    option1_ = new QRadioButton(QStringLiteral("通常表示"), frame2);
-    option1_->setObjectName(QStringLiteral("Option1"));
-    option2_ = new QRadioButton(QStringLiteral("大きい表示"), frame2);
-    option2_->setObjectName(QStringLiteral("Option2"));
-    auto* options = new QHBoxLayout(frame2);
-    options->addWidget(option1_);
-    options->addWidget(option2_);
-    connect(option1_, &QRadioButton::toggled, this, [this](bool on) {
-        if (on) {
-            showLargeDisplay(false);
-        }
-    });
-    connect(option2_, &QRadioButton::toggled, this, [this](bool on) {
-        if (on) {
-            showLargeDisplay(true);
-        }
-    });
+    const DisplaySizeChoice sizes =
+        makeDisplaySizeChoice(central, "Frame2", QStringLiteral("時間表示"), "Option1", "Option2",
+                              Qt::Horizontal, [this](bool large) { showLargeDisplay(large); });
+    option1_ = sizes.normal;
+    option2_ = sizes.large;
 
     command1_ = makeButton(central, "Command1", QStringLiteral("スタート"));
     command2_ = makeButton(central, "Command2", QStringLiteral("一時停止"));
@@ -99,7 +85,7 @@ void STOPW::buildControls() {
 
     auto* controls = new QVBoxLayout;
     controls->addLayout(times);
-    controls->addWidget(frame2);
+    controls->addWidget(sizes.frame);
     controls->addLayout(buttons);
     controls->addStretch();
 

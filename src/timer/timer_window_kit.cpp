@@ -8,12 +8,15 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QBoxLayout>
 #include <QFrame>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMainWindow>
 #include <QMenu>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QToolBar>
 #include <QVBoxLayout>
 
@@ -103,6 +106,31 @@ void setPointSize(QLabel* label, int pointSize) {
     QFont font = label->font();
     font.setPointSize(pointSize);
     label->setFont(font);
+}
+
+DisplaySizeChoice makeDisplaySizeChoice(QWidget* parent, const char* frameName,
+                                        const QString& caption, const char* normalName,
+                                        const char* largeName, Qt::Orientation orientation,
+                                        const std::function<void(bool)>& showLarge) {
+    auto* frame = new QGroupBox(caption, parent);
+    frame->setObjectName(QLatin1String(frameName));
+    auto* normal = new QRadioButton(QStringLiteral("通常表示"), frame);
+    normal->setObjectName(QLatin1String(normalName));
+    auto* large = new QRadioButton(QStringLiteral("大きい表示"), frame);
+    large->setObjectName(QLatin1String(largeName));
+    auto* layout = new QBoxLayout(
+        orientation == Qt::Horizontal ? QBoxLayout::LeftToRight : QBoxLayout::TopToBottom, frame);
+    layout->addWidget(normal);
+    layout->addWidget(large);
+    for (QRadioButton* option : {normal, large}) {
+        const bool isLarge = option == large;
+        QObject::connect(option, &QRadioButton::toggled, frame, [showLarge, isLarge](bool on) {
+            if (on) {
+                showLarge(isLarge);
+            }
+        });
+    }
+    return {frame, normal, large};
 }
 
 void addHelpToolBar(QMainWindow* window, AppContext& context) {

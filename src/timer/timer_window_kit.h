@@ -3,10 +3,13 @@
 #include "timer/alarm_colours.h"
 
 #include <QString>
+#include <functional>
 #include <string>
 
 class QAction;
 class QFrame;
+class QGroupBox;
+class QRadioButton;
 class QLabel;
 class QLineEdit;
 class QMainWindow;
@@ -36,6 +39,18 @@ void paintShape(QLabel* shape, const Rgb& colour);
 void paintBox(QLineEdit* box, const Rgb& colour);
 // Sets a label's font size in points.
 void setPointSize(QLabel* label, int pointSize);
+
+// A frame of the two option buttons "通常表示" and "大きい表示"; `showLarge` runs with the
+// choice whenever one of them becomes checked.
+struct DisplaySizeChoice {
+    QGroupBox* frame;
+    QRadioButton* normal;
+    QRadioButton* large;
+};
+DisplaySizeChoice makeDisplaySizeChoice(QWidget* parent, const char* frameName,
+                                        const QString& caption, const char* normalName,
+                                        const char* largeName, Qt::Orientation orientation,
+                                        const std::function<void(bool)>& showLarge);
 
 // The tool bar `Toolbar1`, whose button 1 opens the manual.
 void addHelpToolBar(QMainWindow* window, AppContext& context);

@@ -185,27 +185,13 @@ QWidget* TM2::buildSounds(QWidget* parent) {
         sounds->addWidget(soundOptions_[i], static_cast<int>(i), 0);
         sounds->addWidget(samples_[i], static_cast<int>(i), 1);
     }
-    auto* frame5 = new QGroupBox(QStringLiteral("ｶｳﾝﾄﾀﾞｳﾝ表示"), panel);
-    frame5->setObjectName(QStringLiteral("Frame5"));
-    option4_ = new QRadioButton(QStringLiteral("通常表示"), frame5);
-    option4_->setObjectName(QStringLiteral("Option4"));
-    option5_ = new QRadioButton(QStringLiteral("大きい表示"), frame5);
-    option5_->setObjectName(QStringLiteral("Option5"));
-    auto* sizes = new QVBoxLayout(frame5);
-    sizes->addWidget(option4_);
-    sizes->addWidget(option5_);
-    connect(option4_, &QRadioButton::toggled, this, [this](bool on) {
-        if (on) {
-            showLargeDisplay(false);
-        }
-    });
-    connect(option5_, &QRadioButton::toggled, this, [this](bool on) {
-        if (on) {
-            showLargeDisplay(true);
-        }
-    });
+    const DisplaySizeChoice sizeChoice =
+        makeDisplaySizeChoice(panel, "Frame5", QStringLiteral("ｶｳﾝﾄﾀﾞｳﾝ表示"), "Option4", "Option5",
+                              Qt::Vertical, [this](bool large) { showLargeDisplay(large); });
+    option4_ = sizeChoice.normal;
+    option5_ = sizeChoice.large;
     column->addWidget(frame3);
-    column->addWidget(frame5);
+    column->addWidget(sizeChoice.frame);
     column->addStretch();
     return panel;
 }
