@@ -20,6 +20,11 @@ struct Case {
     char current = 'A';
 };
 
+// Test names show the formula, not the case's bytes.
+void PrintTo(const Case& c, std::ostream* os) {
+    *os << '"' << c.formula << '"';
+}
+
 // Stores the slots and the formula as the window does, then evaluates.
 Evaluation evaluateIn(const Case& c) {
     SlotTable slots;
