@@ -1,6 +1,7 @@
 #include "date/zodiac_pictures.h"
 
-#include <QGuiApplication>
+#include "shell/program_pictures.h"
+
 #include <QPainter>
 #include <QPainterPath>
 #include <array>
@@ -348,20 +349,14 @@ const std::array<ZodiacDrawing, 12>& drawings() {
 } // namespace
 
 QPixmap zodiacPicture(int index, int logicalSize) {
-    const qreal ratio = qGuiApp ? qGuiApp->devicePixelRatio() : 1.0;
-    QPixmap pixmap(QSize(logicalSize, logicalSize) * ratio);
-    pixmap.setDevicePixelRatio(ratio);
-    pixmap.fill(Qt::transparent);
     if (index < 0 || index >= 12) {
-        return pixmap;
+        return paintedPicture(logicalSize, 64, [](QPainter&) {});
     }
-    QPainter p(&pixmap);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.scale(logicalSize / 64.0, logicalSize / 64.0);
     const ZodiacDrawing& drawing = drawings()[static_cast<std::size_t>(index)];
-    disc(p, {32, 32}, 31.5, drawing.badge);
-    drawing.draw(p);
-    return pixmap;
+    return paintedPicture(logicalSize, 64, [&drawing](QPainter& p) {
+        disc(p, {32, 32}, 31.5, drawing.badge);
+        drawing.draw(p);
+    });
 }
 
 } // namespace vizadivu

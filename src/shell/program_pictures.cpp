@@ -7,14 +7,6 @@
 namespace vizadivu {
 namespace {
 
-QPixmap canvas(int logicalSize) {
-    const qreal ratio = qGuiApp ? qGuiApp->devicePixelRatio() : 1.0;
-    QPixmap pixmap(QSize(logicalSize, logicalSize) * ratio);
-    pixmap.setDevicePixelRatio(ratio);
-    pixmap.fill(Qt::transparent);
-    return pixmap;
-}
-
 // A desk calculator seen from the front: body, display and a 4 × 4 keypad, in a 64-unit box.
 void drawCalculator(QPainter& p) {
     p.setPen(Qt::NoPen);
@@ -56,23 +48,26 @@ void drawAlarmClock(QPainter& p) {
     p.drawEllipse(QPointF(32, 34), 2.5, 2.5);
 }
 
-QPixmap draw(int logicalSize, void (*painter)(QPainter&)) {
-    QPixmap pixmap = canvas(logicalSize);
+} // namespace
+
+QPixmap paintedPicture(int logicalSize, double units, const std::function<void(QPainter&)>& draw) {
+    const qreal ratio = qGuiApp ? qGuiApp->devicePixelRatio() : 1.0;
+    QPixmap pixmap(QSize(logicalSize, logicalSize) * ratio);
+    pixmap.setDevicePixelRatio(ratio);
+    pixmap.fill(Qt::transparent);
     QPainter p(&pixmap);
     p.setRenderHint(QPainter::Antialiasing);
-    p.scale(logicalSize / 64.0, logicalSize / 64.0);
-    painter(p);
+    p.scale(logicalSize / units, logicalSize / units);
+    draw(p);
     return pixmap;
 }
 
-} // namespace
-
 QPixmap programPicture(int logicalSize) {
-    return draw(logicalSize, drawCalculator);
+    return paintedPicture(logicalSize, 64, drawCalculator);
 }
 
 QPixmap timerPicture(int logicalSize) {
-    return draw(logicalSize, drawAlarmClock);
+    return paintedPicture(logicalSize, 64, drawAlarmClock);
 }
 
 QIcon programIcon() {

@@ -2,8 +2,15 @@
 
 #include <QIcon>
 #include <QPixmap>
+#include <functional>
+
+class QPainter;
 
 namespace vizadivu {
+
+// A square picture of `logicalSize` points, sharp at the screen's pixel ratio: `draw` paints
+// it antialiased in a box of `units` × `units`.
+QPixmap paintedPicture(int logicalSize, double units, const std::function<void(QPainter&)>& draw);
 
 // The program's own pictures, drawn by code so they stay sharp at any scale.
 QIcon programIcon();

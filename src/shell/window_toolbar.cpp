@@ -1,5 +1,7 @@
 #include "shell/window_toolbar.h"
 
+#include "shell/program_pictures.h"
+
 #include <QAction>
 #include <QIcon>
 #include <QMainWindow>
@@ -71,14 +73,7 @@ QIcon iconFor(ToolbarIcon icon) {
     }
     QIcon result;
     for (int size : {24, 48}) {
-        QPixmap pixmap(size, size);
-        pixmap.fill(Qt::transparent);
-        QPainter p(&pixmap);
-        p.setRenderHint(QPainter::Antialiasing);
-        p.scale(size / 24.0, size / 24.0);
-        draw(p);
-        p.end();
-        result.addPixmap(pixmap);
+        result.addPixmap(paintedPicture(size, 24, draw));
     }
     return result;
 }

@@ -2,6 +2,7 @@
 #include "common/atomic_file.h"
 #include "shell/window_setup.h"
 #include "support/test_app.h"
+#include "support/windows.h"
 
 #include <QAction>
 #include <QLabel>
@@ -29,15 +30,7 @@ class MainWindowTest : public ::testing::Test {
             return tool;
         });
     }
-    void TearDown() override {
-        QList<QPointer<QWidget>> windows;
-        for (QWidget* widget : QApplication::topLevelWidgets()) {
-            if (!widget->parentWidget()) {
-                windows << widget;
-            }
-        }
-        qDeleteAll(windows);
-    }
+    void TearDown() override { deleteAllWindows(); }
 
     VIZadivu* start() {
         window = static_cast<VIZadivu*>(app.context.navigator.show("VIZadivu"));
@@ -197,20 +190,12 @@ TEST_F(MainWindowTest, OpeningAToolClearsAllAndReplacesTheWindow) {
     click("Command29");
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(old.isNull());
-    QWidget* tool = nullptr;
-    for (QWidget* widget : QApplication::topLevelWidgets()) {
-        if (widget->objectName() == "HIZUKE") {
-            tool = widget;
-        }
-    }
+    QWidget* tool = shownWindow(QStringLiteral("HIZUKE"));
     ASSERT_TRUE(tool);
     app.context.navigator.navigate(tool, "VIZadivu");
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    for (QWidget* widget : QApplication::topLevelWidgets()) {
-        if (auto* main = qobject_cast<VIZadivu*>(widget)) {
-            window = main;
-        }
-    }
+    window = qobject_cast<VIZadivu*>(shownWindow(QStringLiteral("VIZadivu")));
+    ASSERT_TRUE(window);
     EXPECT_EQ(display(), QStringLiteral("0."));
     click("Command22"); // RM: the memory is empty
     EXPECT_EQ(display(), QStringLiteral("0."));

@@ -1,6 +1,6 @@
-#include <gtest/gtest.h>
-
 #include "common/local_seconds.h"
+
+#include <gtest/gtest.h>
 
 namespace vizadivu {
 namespace {

@@ -2,6 +2,7 @@
 #include "date/zodiac_pictures.h"
 #include "shell/window_setup.h"
 #include "support/test_app.h"
+#include "support/windows.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -27,11 +28,7 @@ class HizukeWindowTest : public ::testing::Test {
             return main;
         });
     }
-    void TearDown() override {
-        for (QWidget* window : QApplication::topLevelWidgets()) {
-            delete window;
-        }
-    }
+    void TearDown() override { deleteAllWindows(); }
 
     HIZUKE* open() {
         window = static_cast<HIZUKE*>(app.context.navigator.show("HIZUKE"));
@@ -249,22 +246,13 @@ TEST_F(HizukeWindowTest, BackAndTheCloseBoxShowTheMainWindow) {
     open();
     QTest::mouseClick(find<QPushButton>("Command3"), Qt::LeftButton);
     EXPECT_FALSE(window->isVisible());
-    QWidget* main = nullptr;
-    for (QWidget* shown : QApplication::topLevelWidgets()) {
-        if (shown->objectName() == "VIZadivu" && shown->isVisible()) {
-            main = shown;
-        }
-    }
+    QWidget* main = shownWindow(QStringLiteral("VIZadivu"));
     ASSERT_NE(main, nullptr);
     delete main;
 
     open();
     window->close();
-    bool mainShown = false;
-    for (QWidget* shown : QApplication::topLevelWidgets()) {
-        mainShown = mainShown || (shown->objectName() == "VIZadivu" && shown->isVisible());
-    }
-    EXPECT_TRUE(mainShown);
+    EXPECT_NE(shownWindow(QStringLiteral("VIZadivu")), nullptr);
 }
 
 TEST(ZodiacPictures, TwelveDistinctAnimalsAtTheRequestedSize) {

@@ -3,6 +3,7 @@
 #include "formula/suusiki_window.h"
 #include "shell/window_setup.h"
 #include "support/test_app.h"
+#include "support/windows.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -31,18 +32,7 @@ class SuusikiWindowTest : public testing::Test {
             return main;
         });
     }
-    // Deletes the windows; a list's pop-up is a top-level widget too, owned by its list.
-    void TearDown() override {
-        QList<QPointer<QWidget>> windows;
-        for (QWidget* top : QApplication::topLevelWidgets()) {
-            if (!top->parent()) {
-                windows << top;
-            }
-        }
-        for (const QPointer<QWidget>& top : windows) {
-            delete top.data();
-        }
-    }
+    void TearDown() override { deleteAllWindows(); }
 
     void open() {
         window = static_cast<SUUSIKI*>(app.context.navigator.show("SUUSIKI"));
@@ -316,12 +306,7 @@ TEST_F(SuusikiWindowTest, BackShowsTheMainWindowAndUnloads) {
     QTest::qWait(0);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(formula.isNull());
-    bool mainShown = false;
-    for (QWidget* top : QApplication::topLevelWidgets()) {
-        mainShown =
-            mainShown || (top->objectName() == QStringLiteral("VIZadivu") && top->isVisible());
-    }
-    EXPECT_TRUE(mainShown);
+    EXPECT_NE(shownWindow(QStringLiteral("VIZadivu")), nullptr);
 }
 
 TEST_F(SuusikiWindowTest, StandsWhereTheCalculatorStood) {

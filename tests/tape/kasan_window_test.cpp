@@ -1,6 +1,7 @@
 #include "common/atomic_file.h"
 #include "shell/window_setup.h"
 #include "support/test_app.h"
+#include "support/windows.h"
 #include "tape/kasan_window.h"
 #include "tape/tape_file.h"
 
@@ -30,11 +31,7 @@ class KasanWindowTest : public ::testing::Test {
         });
         window = app.context.navigator.show("KASAN");
     }
-    void TearDown() override {
-        for (QWidget* topLevel : QApplication::topLevelWidgets()) {
-            delete topLevel;
-        }
-    }
+    void TearDown() override { deleteAllWindows(); }
 
     template <typename Widget = QWidget> Widget* find(const char* name) const {
         auto* found = window->findChild<Widget*>(QLatin1String(name));
@@ -305,11 +302,7 @@ TEST_F(KasanWindowTest, BackForgetsTheTapeAndShowsTheMainWindow) {
     EXPECT_TRUE(app.context.tapeMemory.valueList.empty());
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(tool.isNull());
-    bool mainShown = false;
-    for (QWidget* topLevel : QApplication::topLevelWidgets()) {
-        mainShown = mainShown || (topLevel->objectName() == "VIZadivu" && topLevel->isVisible());
-    }
-    EXPECT_TRUE(mainShown);
+    EXPECT_NE(shownWindow(QStringLiteral("VIZadivu")), nullptr);
 }
 
 TEST_F(KasanWindowTest, ValueListOutlivesTheWindowOnceAFileWasUsed) {

@@ -34,7 +34,7 @@ TEST_F(MenuWindowTest, ButtonsOpenTheirWindowsAndUnloadTheMenu) {
         QTest::mouseClick(find<QPushButton>(c.button), Qt::LeftButton);
         EXPECT_EQ(visibleWindows(), std::vector<std::string>{c.target});
         EXPECT_TRUE(menu.isNull());
-        closeAll();
+        deleteAllWindows();
     }
 }
 
@@ -55,7 +55,7 @@ TEST_F(MenuWindowTest, PictureAndMenuItemOpenTheLargeClockReturningToTheMenu) {
         ASSERT_NE(window, nullptr);
         QTest::mouseClick(find<QPushButton>("Command1"), Qt::LeftButton);
         EXPECT_EQ(visibleWindows(), std::vector<std::string>{"MENU"});
-        closeAll();
+        deleteAllWindows();
     }
 }
 

@@ -1,10 +1,10 @@
 #include "timer/ongen_window.h"
 #include "timer_window_test_base.h"
 
+#include <QInputMethodEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QInputMethodEvent>
 #include <QTableWidget>
 #include <QTest>
 

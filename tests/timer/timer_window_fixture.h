@@ -1,6 +1,7 @@
 #pragma once
 
 #include "support/test_app.h"
+#include "support/windows.h"
 #include "timer/clock_times.h"
 
 #include <QAction>
@@ -37,16 +38,7 @@ template <typename Window> class TimerWindowFixture : public ::testing::Test {
         QApplication::setActiveWindow(window);
         ASSERT_TRUE(QTest::qWaitForWindowActive(window));
     }
-    void TearDown() override {
-        // Menus are top-level widgets too, owned by their window and deleted with it.
-        QList<QPointer<QWidget>> tops;
-        for (QWidget* top : QApplication::topLevelWidgets()) {
-            tops.append(top);
-        }
-        for (const QPointer<QWidget>& top : tops) {
-            delete top.data();
-        }
-    }
+    void TearDown() override { deleteAllWindows(); }
 
     // Prepares the application folder before the window loads.
     virtual void beforeOpening() {}

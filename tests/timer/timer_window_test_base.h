@@ -1,6 +1,7 @@
 #pragma once
 
 #include "support/test_app.h"
+#include "support/windows.h"
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -25,18 +26,7 @@ class TimerWindowTest : public ::testing::Test {
             });
         }
     }
-    ~TimerWindowTest() override { closeAll(); }
-
-    // Deletes every window (menus of a window go with it).
-    static void closeAll() {
-        QList<QPointer<QWidget>> windows;
-        for (QWidget* widget : QApplication::topLevelWidgets()) {
-            windows.append(widget);
-        }
-        for (const QPointer<QWidget>& widget : windows) {
-            delete widget.data();
-        }
-    }
+    ~TimerWindowTest() override { deleteAllWindows(); }
 
     template <typename Window> void useWindow(const char* name) {
         app.context.navigator.registerWindow(
@@ -45,12 +35,7 @@ class TimerWindowTest : public ::testing::Test {
 
     // The window of that name that is shown.
     QWidget* shownWindow(const char* name) const {
-        for (QWidget* widget : QApplication::topLevelWidgets()) {
-            if (widget->isVisible() && widget->objectName() == QLatin1String(name)) {
-                return widget;
-            }
-        }
-        return nullptr;
+        return vizadivu::shownWindow(QLatin1String(name));
     }
 
     QWidget* open(const char* name) {
