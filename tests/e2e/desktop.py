@@ -50,6 +50,9 @@ class Program:
     def application(self, timeout=15):
         deadline = time.time() + timeout
         while time.time() < deadline:
+            if self.process.poll() is not None:
+                raise AssertionError("the program ended at start with status %d"
+                                     % self.process.returncode)
             desktop = pyatspi.Registry.getDesktop(0)
             for index in range(desktop.childCount):
                 app = desktop.getChildAtIndex(index)

@@ -4,17 +4,36 @@
 # Usage: run_in_desktop.sh APP_DIR TEST_SCRIPT [ARGS...]
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
+work=$(mktemp -d)
+xvfb=""
+trap '[ -n "$xvfb" ] && { kill $xvfb 2>/dev/null; wait $xvfb 2>/dev/null; }; rm -rf "$work"' EXIT
 
-# Xvfb picks a free display itself and writes its number once it accepts connections, so
-# the program never races a server that is still starting or one that is shutting down.
-display_file=$(mktemp)
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$display_file" >/dev/null 2>&1 &
-xvfb=$!
-trap 'kill $xvfb 2>/dev/null; wait $xvfb 2>/dev/null; rm -f "$display_file"' EXIT
-for _ in $(seq 100); do
-    [ -s "$display_file" ] && break
-    sleep 0.1
+# Starts Xvfb on a display it picks itself and waits until a client can really connect;
+# on a loaded machine a server that fails to come up is replaced.
+start_server() {
+    : >"$work/display"
+    Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" \
+        >"$work/xvfb.log" 2>&1 &
+    xvfb=$!
+    for _ in $(seq 100); do
+        if [ -s "$work/display" ] &&
+            xdpyinfo -display ":$(head -n 1 "$work/display")" >/dev/null 2>&1; then
+            return 0
+        fi
+        kill -0 $xvfb 2>/dev/null || break
+        sleep 0.1
+    done
+    kill $xvfb 2>/dev/null
+    wait $xvfb 2>/dev/null || true
+    xvfb=""
+    return 1
+}
+
+for attempt in 1 2 3; do
+    start_server && break
+    echo "Xvfb did not come up (attempt $attempt):" >&2
+    cat "$work/xvfb.log" >&2
+    [ "$attempt" -eq 3 ] && exit 1
 done
-[ -s "$display_file" ] || { echo "Xvfb did not start" >&2; exit 1; }
-export DISPLAY=":$(head -n 1 "$display_file")"
+export DISPLAY=":$(head -n 1 "$work/display")"
 dbus-run-session -- "$here/desktop_session.sh" "$@"
