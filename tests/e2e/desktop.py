@@ -26,8 +26,20 @@ class Program:
         for name, content in (data_files or {}).items():
             with open(os.path.join(self.folder, name), "wb") as out:
                 out.write(content)
+        self.process = self._launch()
+
+    def _launch(self, attempts=3):
+        """Starts the program; on a loaded machine its first connection to the X server can
+        fail, so a start that ends at once is tried again."""
         env = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", QT_ACCESSIBILITY="1")
-        self.process = subprocess.Popen([os.path.join(self.folder, APP_NAME)], env=env)
+        for _ in range(attempts):
+            process = subprocess.Popen([os.path.join(self.folder, APP_NAME)], env=env)
+            try:
+                process.wait(timeout=2)
+            except subprocess.TimeoutExpired:
+                return process
+            time.sleep(1)
+        return process
 
     def path(self, name):
         return os.path.join(self.folder, name)

@@ -36,4 +36,10 @@ for attempt in 1 2 3; do
     [ "$attempt" -eq 3 ] && exit 1
 done
 export DISPLAY=":$(head -n 1 "$work/display")"
-dbus-run-session -- "$here/desktop_session.sh" "$@"
+status=0
+dbus-run-session -- "$here/desktop_session.sh" "$@" || status=$?
+if [ $status -ne 0 ]; then
+    echo "Xvfb on $DISPLAY said:" >&2
+    cat "$work/xvfb.log" >&2
+fi
+exit $status
