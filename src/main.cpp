@@ -1,3 +1,4 @@
+#include "calc/desk_shared_state.h"
 #include "calc/vizadivu_window.h"
 #include "date/hizuke_window.h"
 #include "formula/suusiki_window.h"
@@ -11,10 +12,12 @@
 #include "shell/qt_process_port.h"
 #include "shell/qt_sound_port.h"
 #include "tape/kasan_window.h"
+#include "tape/tape_memory.h"
 #include "timer/big_window.h"
 #include "timer/menu_window.h"
 #include "timer/ongen_window.h"
 #include "timer/stopw_window.h"
+#include "timer/timer_shared_state.h"
 #include "timer/tm1_window.h"
 #include "timer/tm2_window.h"
 
@@ -24,18 +27,35 @@ using namespace vizadivu;
 
 namespace {
 
+// The tools' values that outlive their windows, kept for the whole run.
+struct ToolValues {
+    DeskSharedState desk;
+    TimerSharedState timer;
+    TapeMemory tape;
+};
+
 // Every window of the suite by name, so that no window needs another's header.
-void registerWindows(Navigator& navigator) {
-    navigator.registerWindow("VIZadivu", [](AppContext& context) { return new VIZadivu(context); });
+void registerWindows(Navigator& navigator, ToolValues& values) {
+    DeskSharedState& desk = values.desk;
+    TimerSharedState& timer = values.timer;
+    TapeMemory& tape = values.tape;
+    navigator.registerWindow("VIZadivu",
+                             [&desk](AppContext& context) { return new VIZadivu(context, desk); });
     navigator.registerWindow("HIZUKE", [](AppContext& context) { return new HIZUKE(context); });
     navigator.registerWindow("SUUSIKI", [](AppContext& context) { return new SUUSIKI(context); });
-    navigator.registerWindow("KASAN", [](AppContext& context) { return new KASAN(context); });
-    navigator.registerWindow("TM1", [](AppContext& context) { return new TM1(context); });
-    navigator.registerWindow("TM2", [](AppContext& context) { return new TM2(context); });
+    navigator.registerWindow("KASAN",
+                             [&tape](AppContext& context) { return new KASAN(context, tape); });
+    navigator.registerWindow("TM1",
+                             [&timer](AppContext& context) { return new TM1(context, timer); });
+    navigator.registerWindow("TM2",
+                             [&timer](AppContext& context) { return new TM2(context, timer); });
     navigator.registerWindow("STOPW", [](AppContext& context) { return new STOPW(context); });
-    navigator.registerWindow("MENU", [](AppContext& context) { return new MENU(context); });
-    navigator.registerWindow("BIG", [](AppContext& context) { return new BIG(context); });
-    navigator.registerWindow("ONGEN", [](AppContext& context) { return new ONGEN(context); });
+    navigator.registerWindow("MENU",
+                             [&timer](AppContext& context) { return new MENU(context, timer); });
+    navigator.registerWindow("BIG",
+                             [&timer](AppContext& context) { return new BIG(context, timer); });
+    navigator.registerWindow("ONGEN",
+                             [&timer](AppContext& context) { return new ONGEN(context, timer); });
 }
 
 } // namespace
@@ -53,7 +73,8 @@ int main(int argc, char** argv) {
     AppContext context(
         QCoreApplication::applicationDirPath().toStdString(),
         AppPorts{clock, sound, clipboard, documents, messages, fileDialogs, printer, processes});
-    registerWindows(context.navigator);
+    ToolValues values;
+    registerWindows(context.navigator, values);
     context.navigator.show("VIZadivu");
     return app.exec();
 }

@@ -109,7 +109,7 @@ QFont sized(QFont font, double points, bool bold = false) {
 
 } // namespace
 
-VIZadivu::VIZadivu(AppContext& context) : context_(context), engine_(context.desk) {
+VIZadivu::VIZadivu(AppContext& context, DeskSharedState& desk) : context_(context), engine_(desk) {
     setObjectName(QStringLiteral("VIZadivu"));
     setWindowTitle(QStringLiteral("VO電卓DX"));
     setWindowIcon(programIcon());

@@ -17,6 +17,7 @@ class QSlider;
 namespace vizadivu {
 
 struct AppContext;
+struct DeskSharedState;
 
 // The desk calculator, the suite's start-up window and hub. It turns clicks and keys into
 // engine operations and shows the engine's display; DIZOD.DAT keeps its place and layout.
@@ -24,7 +25,8 @@ class VIZadivu : public QMainWindow {
     Q_OBJECT
 
   public:
-    explicit VIZadivu(AppContext& context);
+    // `desk` holds the calculator values that outlive this window.
+    VIZadivu(AppContext& context, DeskSharedState& desk);
     ~VIZadivu() override;
 
     // The becoming-active steps: run when shown and when our modal version window closes.

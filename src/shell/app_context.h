@@ -1,18 +1,15 @@
 #pragma once
 
-#include "calc/desk_shared_state.h"
 #include "shell/app_ports.h"
 #include "shell/navigator.h"
-#include "tape/tape_memory.h"
-#include "timer/timer_shared_state.h"
 
 #include <filesystem>
 #include <string>
 
 namespace vizadivu {
 
-// The program's one application-wide object: the application folder, the platform ports,
-// the navigator, and the values that outlive the windows.
+// The program's one application-wide object: the application folder, the platform ports and
+// the navigator. Each tool keeps the values that outlive its windows itself.
 struct AppContext {
     AppContext(std::filesystem::path folder, AppPorts appPorts)
         : appFolder(std::move(folder)), ports(appPorts), navigator(*this) {}
@@ -25,11 +22,6 @@ struct AppContext {
     std::filesystem::path appFolder;
     AppPorts ports;
     Navigator navigator;
-
-    // Values that outlive the windows, one member per subsystem.
-    DeskSharedState desk;
-    TimerSharedState timer;
-    TapeMemory tapeMemory;
 };
 
 } // namespace vizadivu

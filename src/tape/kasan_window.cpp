@@ -69,7 +69,8 @@ QString operatingNotes() {
 
 } // namespace
 
-KASAN::KASAN(AppContext& context) : context_(context), tape_(context.tapeMemory) {
+KASAN::KASAN(AppContext& context, TapeMemory& memory)
+    : context_(context), memory_(memory), tape_(memory) {
     setObjectName(QStringLiteral("KASAN"));
     setWindowTitle(QStringLiteral(" QV加算機"));
 
@@ -375,8 +376,8 @@ void KASAN::showPrintPanel() {
 }
 
 void KASAN::printTape() {
-    context_.ports.printer.printPositioned(
-        tapePrintout(context_.tapeMemory.valueList, tape_.count()), tapePrintFont());
+    context_.ports.printer.printPositioned(tapePrintout(memory_.valueList, tape_.count()),
+                                           tapePrintFont());
     picture2_->hide();
     focusEntry();
 }

@@ -13,6 +13,7 @@ class QTableView;
 namespace vizadivu {
 
 struct AppContext;
+struct TapeMemory;
 class TapeGridModel;
 
 // The adding machine: amounts typed into the entry box are appended to the tape in the
@@ -21,7 +22,8 @@ class KASAN : public QMainWindow {
     Q_OBJECT
 
   public:
-    explicit KASAN(AppContext& context);
+    // `memory` holds the tape values that outlive this window.
+    KASAN(AppContext& context, TapeMemory& memory);
 
     // The becoming-active steps: run when the window is shown.
     void becomeActive();
@@ -56,6 +58,7 @@ class KASAN : public QMainWindow {
     void warn(std::string_view message);
 
     AppContext& context_;
+    TapeMemory& memory_;
     AddingTape tape_;
     bool shownBefore_ = false;
 

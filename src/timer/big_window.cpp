@@ -4,6 +4,7 @@
 #include "shell/window_setup.h"
 #include "timer/clock_display.h"
 #include "timer/second_ticker.h"
+#include "timer/timer_shared_state.h"
 #include "timer/timer_window_kit.h"
 
 #include <QHBoxLayout>
@@ -13,7 +14,7 @@
 
 namespace vizadivu {
 
-BIG::BIG(AppContext& context) : context_(context) {
+BIG::BIG(AppContext& context, TimerSharedState& timer) : context_(context), timer_(timer) {
     setObjectName(QStringLiteral("BIG"));
     setWindowTitle(QStringLiteral("VOタイマー／現在時間"));
 
@@ -32,7 +33,7 @@ BIG::BIG(AppContext& context) : context_(context) {
     auto* command1 = makeButton(central, "Command1", QStringLiteral("閉じる"));
     auto* command2 = makeButton(central, "Command2", QStringLiteral("終了"));
     connect(command1, &QPushButton::clicked, this,
-            [this] { context_.navigator.navigate(this, context_.timer.largeClockReturnWindow()); });
+            [this] { context_.navigator.navigate(this, timer_.largeClockReturnWindow()); });
     connect(command2, &QPushButton::clicked, this, [this] { context_.navigator.endProgram(); });
 
     auto* buttons = new QHBoxLayout;

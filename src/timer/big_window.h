@@ -7,6 +7,7 @@ class QLabel;
 namespace vizadivu {
 
 struct AppContext;
+struct TimerSharedState;
 class SecondTicker;
 
 // The large clock "VOタイマー／現在時間": time, date and weekday in large type.
@@ -14,12 +15,14 @@ class BIG : public QMainWindow {
     Q_OBJECT
 
   public:
-    explicit BIG(AppContext& context);
+    // `timer` holds the timer values that outlive this window.
+    BIG(AppContext& context, TimerSharedState& timer);
 
   private:
     void showClock();
 
     AppContext& context_;
+    TimerSharedState& timer_;
     QLabel* label1_ = nullptr;
     QLabel* label2_ = nullptr;
     QLabel* label3_ = nullptr;

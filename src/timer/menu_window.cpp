@@ -6,6 +6,7 @@
 #include "shell/window_setup.h"
 #include "timer/clock_display.h"
 #include "timer/second_ticker.h"
+#include "timer/timer_shared_state.h"
 #include "timer/timer_window_kit.h"
 
 #include <QGridLayout>
@@ -19,7 +20,7 @@
 
 namespace vizadivu {
 
-MENU::MENU(AppContext& context) : context_(context) {
+MENU::MENU(AppContext& context, TimerSharedState& timer) : context_(context), timer_(timer) {
     setObjectName(QStringLiteral("MENU"));
     setWindowTitle(QStringLiteral("VOタイマー"));
     buildMenus();
@@ -100,7 +101,7 @@ void MENU::showEvent(QShowEvent* event) {
 }
 
 void MENU::becomeActive() {
-    context_.timer.durations.load(context_.appFolder);
+    timer_.durations.load(context_.appFolder);
 }
 
 bool MENU::eventFilter(QObject* watched, QEvent* event) {
@@ -124,7 +125,7 @@ void MENU::open(const char* window) {
 }
 
 void MENU::openLargeClock() {
-    context_.timer.returnFlag = false;
+    timer_.returnFlag = false;
     open("BIG");
 }
 

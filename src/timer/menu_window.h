@@ -7,6 +7,7 @@ class QLabel;
 namespace vizadivu {
 
 struct AppContext;
+struct TimerSharedState;
 class SecondTicker;
 
 // The timer menu "VOタイマー": a running clock and the way into the timer windows, the
@@ -15,7 +16,8 @@ class MENU : public QMainWindow {
     Q_OBJECT
 
   public:
-    explicit MENU(AppContext& context);
+    // `timer` holds the timer values that outlive this window.
+    MENU(AppContext& context, TimerSharedState& timer);
 
     // The becoming-active steps: the alarm durations are loaded again.
     void becomeActive();
@@ -32,6 +34,7 @@ class MENU : public QMainWindow {
     void openLargeClock();
 
     AppContext& context_;
+    TimerSharedState& timer_;
     QLabel* image2_ = nullptr;
     QLabel* label1_ = nullptr;
     QLabel* label2_ = nullptr;

@@ -4,6 +4,7 @@
 #include "shell/key_codes.h"
 #include "shell/manual.h"
 #include "shell/window_setup.h"
+#include "timer/timer_shared_state.h"
 #include "timer/timer_window_kit.h"
 
 #include <QFocusEvent>
@@ -39,9 +40,9 @@ QTableWidgetItem* gridCell(const std::string& text, bool fixed, bool leftAligned
 
 } // namespace
 
-ONGEN::ONGEN(AppContext& context)
-    : context_(context),
-      form_(context.timer.soundTable, context.timer.soundSelection, context.appFolder,
+ONGEN::ONGEN(AppContext& context, TimerSharedState& timer)
+    : context_(context), timer_(timer),
+      form_(timer.soundTable, timer.soundSelection, context.appFolder,
             {context.ports.messages, context.ports.fileDialogs, context.ports.sound}) {
     setObjectName(QStringLiteral("ONGEN"));
     setWindowTitle(QString::fromUtf8(SoundSourceForm::kTitle));

@@ -12,6 +12,7 @@ class QTableWidget;
 namespace vizadivu {
 
 struct AppContext;
+struct TimerSharedState;
 
 // The sound-source window "音源設定": the table of the ten sound sources and the boxes and
 // buttons that change one entry.
@@ -19,7 +20,8 @@ class ONGEN : public QMainWindow {
     Q_OBJECT
 
   public:
-    explicit ONGEN(AppContext& context);
+    // `timer` holds the timer values that outlive this window.
+    ONGEN(AppContext& context, TimerSharedState& timer);
 
     // The becoming-active steps: the grid is filled and the number box opened.
     void becomeActive();
@@ -38,6 +40,7 @@ class ONGEN : public QMainWindow {
     void openBox(SoundSourceBox which);
 
     AppContext& context_;
+    TimerSharedState& timer_;
     SoundSourceForm form_;
     QTableWidget* g1_ = nullptr;
     QLabel* label1_ = nullptr;

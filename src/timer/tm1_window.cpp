@@ -8,6 +8,7 @@
 #include "timer/desktop_notifier.h"
 #include "timer/duration_choices.h"
 #include "timer/second_ticker.h"
+#include "timer/timer_shared_state.h"
 #include "timer/timer_window_kit.h"
 
 #include <QFocusEvent>
@@ -77,7 +78,8 @@ QString text(const std::string& utf8) {
 
 } // namespace
 
-TM1::TM1(AppContext& context) : context_(context), bank_(context.ports.clock, context.ports.sound) {
+TM1::TM1(AppContext& context, TimerSharedState& timer)
+    : context_(context), timer_(timer), bank_(context.ports.clock, context.ports.sound) {
     setObjectName(QStringLiteral("TM1"));
     setWindowTitle(QStringLiteral("お知らせアラーム"));
     addHelpToolBar(this, context_);
@@ -243,7 +245,7 @@ QWidget* TM1::buildLargeClock(QWidget* parent) {
 void TM1::loadSoundsAndChecks() {
     // A sound table that cannot be read leaves the duration unchecked; the alarms still work
     // and the ones without a sound file beep.
-    if (context_.timer.soundTable.load(context_.appFolder)) {
+    if (timer_.soundTable.load(context_.appFolder)) {
         showDurationChecks();
     }
 }
@@ -258,10 +260,10 @@ void TM1::showEvent(QShowEvent* event) {
 }
 
 void TM1::becomeActive() {
-    workingDuration_ = context_.timer.durations.noticeSeconds();
+    workingDuration_ = timer_.durations.noticeSeconds();
     label31_->setText(text(noticeDurationText(workingDuration_)));
     for (int k = 1; k <= NoticeAlarmBank::kAlarmCount; ++k) {
-        row(k).soundName->setText(text(context_.timer.soundTable.entry(k).nameText()));
+        row(k).soundName->setText(text(timer_.soundTable.entry(k).nameText()));
     }
     row(1).time->setEnabled(true);
     focusTimeBox(1);
@@ -386,7 +388,7 @@ void TM1::focusTimeBox(int k) {
 }
 
 void TM1::timeBoxFocused(int k) {
-    bank_.timeBoxFocused(k, context_.timer.returnFlag);
+    bank_.timeBoxFocused(k, timer_.returnFlag);
     if (bank_.alarm(k).state() == AlarmState::Idle) {
         row(k).check->stop();
     }
@@ -422,8 +424,7 @@ void TM1::checkTick(int k) {
 
 void TM1::ringTick(int k) {
     Row& r = row(k);
-    const RingOutcome outcome =
-        bank_.ringTick(k, workingDuration_, context_.timer.soundTable.entry(k));
+    const RingOutcome outcome = bank_.ringTick(k, workingDuration_, timer_.soundTable.entry(k));
     if (outcome == RingOutcome::Rang) {
         if (r.ring->interval() != bank_.ringLoop(k).tickIntervalMs()) {
             r.ring->setInterval(bank_.ringLoop(k).tickIntervalMs());
@@ -458,7 +459,7 @@ void TM1::clearAll() {
 
 void TM1::labelClicked(int k, bool sample) {
     const bool cleared =
-        sample ? bank_.sampleAndClear(k, context_.timer.soundTable.entry(k)) : bank_.clearIfRung(k);
+        sample ? bank_.sampleAndClear(k, timer_.soundTable.entry(k)) : bank_.clearIfRung(k);
     if (cleared) {
         afterClear(k);
     }
@@ -486,7 +487,7 @@ void TM1::refreshRow(int k) {
 
 void TM1::showLargeClock(bool large) {
     if (large) {
-        context_.timer.returnFlag = true;
+        timer_.returnFlag = true;
     }
     picture1_->setVisible(large);
     command25_->setVisible(!large);
@@ -508,13 +509,13 @@ void TM1::showClock() {
 
 void TM1::setNoticeDuration(std::size_t choice) {
     workingDuration_ = kNoticeDurationChoices[choice].seconds;
-    context_.timer.durations.setNoticeSeconds(context_.appFolder, workingDuration_);
+    timer_.durations.setNoticeSeconds(context_.appFolder, workingDuration_);
     showDurationChecks();
     label31_->setText(text(noticeDurationText(workingDuration_)));
 }
 
 void TM1::showDurationChecks() {
-    const auto checked = checkedNoticeChoice(context_.timer.durations.noticeSeconds());
+    const auto checked = checkedNoticeChoice(timer_.durations.noticeSeconds());
     for (std::size_t i = 0; i < durationItems_.size(); ++i) {
         durationItems_[i]->setChecked(checked == i);
     }
@@ -531,7 +532,7 @@ void TM1::startCalculator() {
 
 void TM1::backToMenu() {
     bank_.clearAll();
-    context_.timer.returnFlag = false;
+    timer_.returnFlag = false;
     context_.navigator.navigate(this, "MENU");
 }
 

@@ -15,6 +15,7 @@ class QTimer;
 namespace vizadivu {
 
 struct AppContext;
+struct TimerSharedState;
 class SecondTicker;
 
 // The notice-alarm window "お知らせアラーム": ten alarms for times of today, each with its
@@ -24,7 +25,8 @@ class TM1 : public QMainWindow {
     Q_OBJECT
 
   public:
-    explicit TM1(AppContext& context);
+    // `timer` holds the timer values that outlive this window.
+    TM1(AppContext& context, TimerSharedState& timer);
 
     // The becoming-active steps: the duration's working copy and text, the sound names, and
     // the focus on alarm 1's time box.
@@ -81,6 +83,7 @@ class TM1 : public QMainWindow {
     Row& row(int k) { return rows_[static_cast<std::size_t>(k - 1)]; }
 
     AppContext& context_;
+    TimerSharedState& timer_;
     NoticeAlarmBank bank_;
     double workingDuration_ = 0;
     std::array<Row, NoticeAlarmBank::kAlarmCount> rows_{};

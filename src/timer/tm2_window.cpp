@@ -8,6 +8,7 @@
 #include "timer/desktop_notifier.h"
 #include "timer/duration_choices.h"
 #include "timer/second_ticker.h"
+#include "timer/timer_shared_state.h"
 #include "timer/timer_window_kit.h"
 
 #include <QGridLayout>
@@ -35,8 +36,9 @@ constexpr int kEnterKey = 13;
 
 } // namespace
 
-TM2::TM2(AppContext& context)
-    : context_(context), ringLoop_(context.ports.clock, context.ports.sound, context.appFolder) {
+TM2::TM2(AppContext& context, TimerSharedState& timer)
+    : context_(context), timer_(timer),
+      ringLoop_(context.ports.clock, context.ports.sound, context.appFolder) {
     setObjectName(QStringLiteral("TM2"));
     setWindowTitle(QStringLiteral("カウントダウン："));
     addHelpToolBar(this, context_);
@@ -211,7 +213,7 @@ void TM2::becomeActive() {
     showLargeDisplay(false);
     displayTick();
     label19_->setText(
-        QString::fromStdString(countdownDurationText(context_.timer.durations.countdownSeconds())));
+        QString::fromStdString(countdownDurationText(timer_.durations.countdownSeconds())));
     entries_[0]->setFocus();
 }
 
@@ -309,8 +311,7 @@ void TM2::displayTick() {
 }
 
 void TM2::ringTick() {
-    const RingTick tick =
-        ringLoop_.tick(context_.timer.durations.countdownSeconds(), soundOption());
+    const RingTick tick = ringLoop_.tick(timer_.durations.countdownSeconds(), soundOption());
     if (tick.outcome == RingOutcome::Rang) {
         setIndicator(tick.blinkPhase == 1);
     } else {
@@ -326,15 +327,15 @@ void TM2::haltRinging() {
 }
 
 void TM2::setDuration(std::size_t choice) {
-    context_.timer.durations.setCountdownSeconds(context_.appFolder,
-                                                 kCountdownDurationChoices[choice].seconds);
+    timer_.durations.setCountdownSeconds(context_.appFolder,
+                                         kCountdownDurationChoices[choice].seconds);
     showDurationChecks();
     label19_->setText(
-        QString::fromStdString(countdownDurationText(context_.timer.durations.countdownSeconds())));
+        QString::fromStdString(countdownDurationText(timer_.durations.countdownSeconds())));
 }
 
 void TM2::showDurationChecks() {
-    const auto checked = checkedCountdownChoice(context_.timer.durations.countdownSeconds());
+    const auto checked = checkedCountdownChoice(timer_.durations.countdownSeconds());
     for (std::size_t i = 0; i < durationItems_.size(); ++i) {
         durationItems_[i]->setChecked(checked == i);
     }

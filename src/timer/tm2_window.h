@@ -17,6 +17,7 @@ class QTimer;
 namespace vizadivu {
 
 struct AppContext;
+struct TimerSharedState;
 class SecondTicker;
 
 // The countdown window "カウントダウン：": a span of hours, minutes and seconds counted down
@@ -25,7 +26,8 @@ class TM2 : public QMainWindow {
     Q_OBJECT
 
   public:
-    explicit TM2(AppContext& context);
+    // `timer` holds the timer values that outlive this window.
+    TM2(AppContext& context, TimerSharedState& timer);
 
     // The becoming-active steps: ring loop halted, Ring and the normal display selected,
     // clock and duration texts, focus on the hours.
@@ -57,6 +59,7 @@ class TM2 : public QMainWindow {
     void selectSound(CountdownSound sound);
 
     AppContext& context_;
+    TimerSharedState& timer_;
     Countdown countdown_;
     CountdownRingLoop ringLoop_;
     std::array<QLineEdit*, 3> entries_{};

@@ -1,3 +1,4 @@
+#include "calc/desk_shared_state.h"
 #include "calc/vizadivu_window.h"
 #include "common/atomic_file.h"
 #include "shell/window_setup.h"
@@ -23,7 +24,7 @@ class MainWindowTest : public ::testing::Test {
   protected:
     void SetUp() override {
         app.context.navigator.registerWindow(
-            "VIZadivu", [](AppContext& context) { return new VIZadivu(context); });
+            "VIZadivu", [this](AppContext& context) { return new VIZadivu(context, desk); });
         app.context.navigator.registerWindow("HIZUKE", [](AppContext&) {
             auto* tool = new QWidget;
             tool->setObjectName(QStringLiteral("HIZUKE"));
@@ -51,6 +52,7 @@ class MainWindowTest : public ::testing::Test {
     }
 
     TestApp app;
+    DeskSharedState desk;
     VIZadivu* window = nullptr;
 };
 

@@ -4,6 +4,7 @@
 #include "support/windows.h"
 #include "tape/kasan_window.h"
 #include "tape/tape_file.h"
+#include "tape/tape_memory.h"
 
 #include <QAbstractItemModel>
 #include <QFrame>
@@ -23,7 +24,7 @@ class KasanWindowTest : public ::testing::Test {
   protected:
     void SetUp() override {
         app.context.navigator.registerWindow(
-            "KASAN", [](AppContext& context) { return new KASAN(context); });
+            "KASAN", [this](AppContext& context) { return new KASAN(context, tapeMemory); });
         app.context.navigator.registerWindow("VIZadivu", [](AppContext&) {
             auto* main = new QWidget;
             main->setObjectName(QStringLiteral("VIZadivu"));
@@ -69,6 +70,7 @@ class KasanWindowTest : public ::testing::Test {
     }
 
     TestApp app;
+    TapeMemory tapeMemory;
     QWidget* window = nullptr;
 };
 
@@ -83,7 +85,7 @@ TEST_F(KasanWindowTest, OpensWithAnEmptyNumberedTape) {
     EXPECT_EQ(grid()->columnWidth(1), twips(1800));
     EXPECT_FALSE(find("Picture1")->isVisible());
     EXPECT_FALSE(find("Picture2")->isVisible());
-    EXPECT_EQ(app.context.tapeMemory.valueList.size(), 1001u);
+    EXPECT_EQ(tapeMemory.valueList.size(), 1001u);
 }
 
 TEST_F(KasanWindowTest, EnterAppendsRowsAndKeepsTheLastTenInView) {
@@ -179,7 +181,7 @@ TEST_F(KasanWindowTest, OpenRestoresTheGridAndEmptiesThePreviousCalculation) {
     EXPECT_EQ(label("Label4"), QString());
     EXPECT_EQ(label("Label6"), QString());
     EXPECT_EQ(app.sound.requests, std::vector<std::string>{"beep"});
-    EXPECT_TRUE(app.context.tapeMemory.fileFlag);
+    EXPECT_TRUE(tapeMemory.fileFlag);
     ASSERT_EQ(app.fileDialogs.requests.size(), 1u);
     EXPECT_EQ(app.fileDialogs.requests[0].initialFolder, app.folder.path().string());
     EXPECT_EQ(app.fileDialogs.requests[0].filter, "入力ﾌｧｲﾙ (*.KSN)|*.KSN");
@@ -206,7 +208,7 @@ TEST_F(KasanWindowTest, UnreadableOrOverlongFilesChangeNothing) {
         EXPECT_EQ(cell(3, 1), QString());
         EXPECT_EQ(label("Label2"), QStringLiteral("1,250.5 "));
         EXPECT_EQ(label("Label5"), QStringLiteral("2 "));
-        EXPECT_DOUBLE_EQ(app.context.tapeMemory.valueList[2], 250.5);
+        EXPECT_DOUBLE_EQ(tapeMemory.valueList[2], 250.5);
     }
 }
 
@@ -247,7 +249,7 @@ TEST_F(KasanWindowTest, SaveWritesTheTapeAndReportsOnlyFailures) {
 
 TEST_F(KasanWindowTest, CancelledOpenStillKeepsTheValueList) {
     click("Toolbar1Button1");
-    EXPECT_TRUE(app.context.tapeMemory.fileFlag);
+    EXPECT_TRUE(tapeMemory.fileFlag);
     EXPECT_TRUE(messages().empty());
 }
 
@@ -295,11 +297,11 @@ TEST_F(KasanWindowTest, BackForgetsTheTapeAndShowsTheMainWindow) {
     app.fileDialogs.saveAnswer = (app.folder.path() / "B.KSN").string();
     enter("5");
     click("Toolbar1Button2");
-    ASSERT_TRUE(app.context.tapeMemory.fileFlag);
+    ASSERT_TRUE(tapeMemory.fileFlag);
     QPointer<QWidget> tool = window;
     click("Command3");
-    EXPECT_FALSE(app.context.tapeMemory.fileFlag);
-    EXPECT_TRUE(app.context.tapeMemory.valueList.empty());
+    EXPECT_FALSE(tapeMemory.fileFlag);
+    EXPECT_TRUE(tapeMemory.valueList.empty());
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(tool.isNull());
     EXPECT_NE(shownWindow(QStringLiteral("VIZadivu")), nullptr);
@@ -313,7 +315,7 @@ TEST_F(KasanWindowTest, ValueListOutlivesTheWindowOnceAFileWasUsed) {
     window->close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     window = app.context.navigator.show("KASAN");
-    EXPECT_DOUBLE_EQ(app.context.tapeMemory.valueList[2], 6);
+    EXPECT_DOUBLE_EQ(tapeMemory.valueList[2], 6);
     EXPECT_EQ(cell(1, 1), QString()) << "count and total belong to the closed window";
     EXPECT_EQ(label("Label5"), QString());
 }

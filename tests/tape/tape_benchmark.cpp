@@ -4,6 +4,7 @@
 #include "support/test_app.h"
 #include "tape/kasan_window.h"
 #include "tape/tape_file.h"
+#include "tape/tape_memory.h"
 
 #include <QApplication>
 #include <QLineEdit>
@@ -28,7 +29,7 @@ class ShownTape {
         file_ = app_.folder.path() / "THOUSAND.KSN";
         writeTapeFile(file_, contents);
         app_.fileDialogs.openAnswer = file_.string();
-        window_ = new KASAN(app_.context);
+        window_ = new KASAN(app_.context, memory_);
         window_->show();
         QCoreApplication::processEvents();
     }
@@ -48,6 +49,7 @@ class ShownTape {
 
   private:
     TestApp app_;
+    TapeMemory memory_;
     std::filesystem::path file_;
     KASAN* window_ = nullptr;
 };

@@ -41,7 +41,7 @@ TEST_F(MenuWindowTest, ButtonsOpenTheirWindowsAndUnloadTheMenu) {
 TEST_F(MenuWindowTest, PictureAndMenuItemOpenTheLargeClockReturningToTheMenu) {
     for (const bool byPicture : {true, false}) {
         SCOPED_TRACE(byPicture);
-        app.context.timer.returnFlag = true;
+        timer.returnFlag = true;
         open("MENU");
         if (byPicture) {
             QTest::mouseClick(find<QLabel>("Image2"), Qt::LeftButton);
@@ -49,7 +49,7 @@ TEST_F(MenuWindowTest, PictureAndMenuItemOpenTheLargeClockReturningToTheMenu) {
             find<QAction>("M12")->trigger();
         }
         EXPECT_EQ(visibleWindows(), std::vector<std::string>{"BIG"});
-        EXPECT_FALSE(app.context.timer.returnFlag);
+        EXPECT_FALSE(timer.returnFlag);
 
         window = shownWindow("BIG");
         ASSERT_NE(window, nullptr);
@@ -63,14 +63,14 @@ TEST_F(MenuWindowTest, ShowingTheMenuLoadsTheDurationsAndRecreatesTheirFile) {
     const auto file = app.folder.path() / "TONESPAN.DAT";
     ASSERT_TRUE(writeFileAtomically(file, "600,120,0,0\r\n"));
     open("MENU");
-    EXPECT_EQ(app.context.timer.durations.noticeSeconds(), 600);
+    EXPECT_EQ(timer.durations.noticeSeconds(), 600);
 
     // Deleted while the menu was away: the next showing writes the defaults.
     window->hide();
     std::filesystem::remove(file);
     window->show();
     EXPECT_EQ(readWholeFile(file).bytes, "60,30,0,0\r\n");
-    EXPECT_EQ(app.context.timer.durations.countdownSeconds(), 30);
+    EXPECT_EQ(timer.durations.countdownSeconds(), 30);
 }
 
 TEST_F(MenuWindowTest, ClockShowsTheTimeDateAndJapaneseWeekday) {
@@ -101,7 +101,7 @@ TEST_F(MenuWindowTest, EndItemsQuitTheProgram) {
 }
 
 TEST_F(MenuWindowTest, LargeClockReturnsToTheNoticeAlarmsWhenTheFlagIsSet) {
-    app.context.timer.returnFlag = true;
+    timer.returnFlag = true;
     open("BIG");
     EXPECT_EQ(find<QLabel>("Label1")->font().pointSize(), 120);
     EXPECT_EQ(find<QLabel>("Label2")->font().pointSize(), 48);

@@ -15,7 +15,7 @@ class OngenWindowTest : public TimerWindowTest {
   protected:
     OngenWindowTest() {
         useWindow<ONGEN>("ONGEN");
-        app.context.timer.soundTable.load(app.folder.path());
+        timer.soundTable.load(app.folder.path());
         open("ONGEN");
         window->activateWindow();
         EXPECT_TRUE(QTest::qWaitForWindowActive(window));

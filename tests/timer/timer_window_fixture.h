@@ -3,6 +3,7 @@
 #include "support/test_app.h"
 #include "support/windows.h"
 #include "timer/clock_times.h"
+#include "timer/timer_shared_state.h"
 
 #include <QAction>
 #include <QApplication>
@@ -14,6 +15,7 @@
 #include <QTimer>
 #include <QTimerEvent>
 #include <gtest/gtest.h>
+#include <type_traits>
 
 namespace vizadivu {
 
@@ -25,8 +27,8 @@ template <typename Window> class TimerWindowFixture : public ::testing::Test {
         // No desktop notifications from a developer's session while the tests run.
         qputenv("DBUS_SESSION_BUS_ADDRESS", "unix:path=/nonexistent");
         app.clock.set({2024, 5, 1}, hms(13, 0, 0));
-        app.context.navigator.registerWindow("WINDOW", [](AppContext& context) {
-            return static_cast<QWidget*>(new Window(context));
+        app.context.navigator.registerWindow("WINDOW", [this](AppContext& context) {
+            return static_cast<QWidget*>(create(context));
         });
         app.context.navigator.registerWindow("MENU", [](AppContext&) {
             auto* menu = new QWidget;
@@ -39,6 +41,15 @@ template <typename Window> class TimerWindowFixture : public ::testing::Test {
         ASSERT_TRUE(QTest::qWaitForWindowActive(window));
     }
     void TearDown() override { deleteAllWindows(); }
+
+    // The window, over the test's timer values when it keeps any.
+    Window* create(AppContext& context) {
+        if constexpr (std::is_constructible_v<Window, AppContext&, TimerSharedState&>) {
+            return new Window(context, timer);
+        } else {
+            return new Window(context);
+        }
+    }
 
     // Prepares the application folder before the window loads.
     virtual void beforeOpening() {}
@@ -75,6 +86,7 @@ template <typename Window> class TimerWindowFixture : public ::testing::Test {
     }
 
     TestApp app;
+    TimerSharedState timer;
     Window* window = nullptr;
 };
 

@@ -2,6 +2,7 @@
 
 #include "support/test_app.h"
 #include "support/windows.h"
+#include "timer/timer_shared_state.h"
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -30,7 +31,7 @@ class TimerWindowTest : public ::testing::Test {
 
     template <typename Window> void useWindow(const char* name) {
         app.context.navigator.registerWindow(
-            name, [](AppContext& context) { return new Window(context); });
+            name, [this](AppContext& context) { return new Window(context, timer); });
     }
 
     // The window of that name that is shown.
@@ -62,6 +63,7 @@ class TimerWindowTest : public ::testing::Test {
     }
 
     TestApp app;
+    TimerSharedState timer;
     QWidget* window = nullptr;
 };
 

@@ -224,7 +224,7 @@ TEST_F(TM1Test, LargeClockPanelShowsTimeDateAndWeekday) {
     EXPECT_TRUE(button("Command26")->isVisible());
     EXPECT_FALSE(button("Command25")->isVisible());
     EXPECT_GT(window->width(), narrow * 3 / 2);
-    EXPECT_TRUE(app.context.timer.returnFlag);
+    EXPECT_TRUE(timer.returnFlag);
     EXPECT_EQ(label("Label40")->font().pointSize(), 90);
     EXPECT_EQ(label("Label41")->font().pointSize(), 36);
     app.clock.set({2024, 5, 2}, hms(8, 9, 10));
@@ -245,9 +245,9 @@ TEST_F(TM1Test, ToolsMenuStartsTheProgramAgainAndMenuButtonGoesBack) {
     trigger("M31");
     EXPECT_EQ(app.messages.shown.size(), 1u);
 
-    app.context.timer.returnFlag = true;
+    timer.returnFlag = true;
     click("Command13");
-    EXPECT_FALSE(app.context.timer.returnFlag);
+    EXPECT_FALSE(timer.returnFlag);
     EXPECT_FALSE(window->isVisible());
 }
 
