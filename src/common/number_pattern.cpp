@@ -140,4 +140,13 @@ std::string formatNumber(double value, std::string_view pattern) {
     return text + picture.suffix;
 }
 
+std::string plainDecimal(double value, int places) {
+    std::string text =
+        formatNumber(value, "0." + std::string(static_cast<std::size_t>(places), '#'));
+    if (text.back() == '.') {
+        text.pop_back();
+    }
+    return text;
+}
+
 } // namespace vizadivu

@@ -59,5 +59,30 @@ TEST(NumberPattern, FormatsEveryPictureTheSuiteUses) {
     }
 }
 
+struct PlainCase {
+    double value;
+    int places;
+    const char* expected;
+};
+
+TEST(NumberPattern, PlainDecimalHasNoGroupingExponentOrTrailingPoint) {
+    const PlainCase cases[] = {
+        {1234, 15, "1234"},
+        {-1234.5, 15, "-1234.5"},
+        {0.25, 15, "0.25"},
+        {0, 15, "0"},
+        {-0.0, 15, "0"},
+        {1e20, 15, "100000000000000000000"},
+        {1234567890123, 15, "1234567890123"},
+        {0.1 + 0.2, 15, "0.3"},
+        {1.0 / 3, 6, "0.333333"},
+        {-2.0 / 3, 6, "-0.666667"},
+        {-0.0000001, 6, "0"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(plainDecimal(c.value, c.places), c.expected) << c.value;
+    }
+}
+
 } // namespace
 } // namespace vizadivu

@@ -1,6 +1,7 @@
 #include "common/leading_number.h"
 #include "common/number_pattern.h"
 #include "common/number_text.h"
+#include "common/pasted_number.h"
 #include "probe_commands.h"
 
 #include <charconv>
@@ -45,5 +46,18 @@ int runStr(const ProbeArguments& args) {
         return usageError("str NUMBER");
     }
     std::cout << vizadivu::numberAsText(value) << '\n';
+    return 0;
+}
+
+int runNumber(const ProbeArguments& args) {
+    if (args.size() != 1) {
+        return usageError("number TEXT");
+    }
+    const vizadivu::PastedNumber number = vizadivu::readPastedNumber(args[0]);
+    if (number.value) {
+        std::cout << "ok\t" << vizadivu::plainDecimal(*number.value) << '\n';
+    } else {
+        std::cout << "refused\t" << number.refusal << '\n';
+    }
     return 0;
 }

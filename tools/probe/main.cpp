@@ -12,9 +12,11 @@ struct Subcommand {
 };
 
 constexpr Subcommand kSubcommands[] = {
-    {"format", runFormat},   {"read", runRead}, {"str", runStr},   {"desk", runDesk},
-    {"formula", runFormula}, {"date", runDate}, {"tape", runTape}, {"tape-layout", runTapeLayout},
-    {"ring", runRing},
+    {"format", runFormat},   {"read", runRead},
+    {"str", runStr},         {"desk", runDesk},
+    {"formula", runFormula}, {"date", runDate},
+    {"tape", runTape},       {"tape-layout", runTapeLayout},
+    {"ring", runRing},       {"number", runNumber},
 };
 
 } // namespace

@@ -11,6 +11,7 @@ using ProbeArguments = std::vector<std::string>;
 int runFormat(const ProbeArguments& args);
 int runRead(const ProbeArguments& args);
 int runStr(const ProbeArguments& args);
+int runNumber(const ProbeArguments& args);
 int runDesk(const ProbeArguments& args);
 int runFormula(const ProbeArguments& args);
 int runDate(const ProbeArguments& args);
