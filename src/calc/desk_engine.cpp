@@ -111,6 +111,21 @@ void DeskEngine::press(DeskKey key) {
     }
 }
 
+void DeskEngine::enterAsTyped(double value) {
+    if (state_.errorFlag) {
+        return;
+    }
+    // Digits typed so far give way, as the whole entry is replaced.
+    state_.entryText = "0";
+    state_.pointFlag = false;
+    for (char c : plainDecimal(std::fabs(value))) {
+        press(c == '.' ? DeskKey::Point : digitKey(c - '0'));
+    }
+    if (value < 0) {
+        press(DeskKey::ChangeSign);
+    }
+}
+
 void DeskEngine::perform(DeskKey key) {
     switch (key) {
     case DeskKey::Digit0:

@@ -25,6 +25,11 @@ class DeskEngine {
     void becomeActive();
 
     void press(DeskKey key);
+    // A number from outside the keypad (a paste, a tax result) typed into the entry: the
+    // entry is replaced by the number's digits and point, pressed as keys so every entry
+    // limit applies, and a negative number gets "+/-" after its digits. Nothing happens
+    // while the error display stands, as with typed digits.
+    void enterAsTyped(double value);
     // Decimal places: 0 "F", 1 to 6 for 5 down to 0 places. Takes effect at the next result.
     void setDecimalPlacesPosition(int position);
     // Rounding: 0 "5/4", 1 "↓".

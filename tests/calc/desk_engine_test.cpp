@@ -82,6 +82,44 @@ TEST(DeskEntry, ClearsResetWhatTheyName) {
     });
 }
 
+// Keys before, the number entered from outside, keys after, and the keys a person would
+// have typed for the same result.
+struct OutsideNumberCase {
+    const char* before;
+    double value;
+    const char* after;
+    const char* typed;
+};
+
+TEST(DeskEntry, NumbersFromOutsideEnterAsTypedKeys) {
+    const OutsideNumberCase cases[] = {
+        {"", 1234, "", "1234"},
+        {"12", 34, "+ 1 =", "34 + 1 ="},
+        {"1.5", 0.05, "", "0.05"},
+        {"5 +", -3, "=", "5 + 3 neg ="},
+        {"5 + 3 =", 0.25, "* 4 =", "5 + 3 = 0.25 * 4 ="},
+        {"2 * 3 =", 4, "=", "2 * 3 = 4 ="},
+        {"9 sqrt", 2, "+ 1 =", "9 sqrt 2 + 1 ="},
+        {"5 M+", -2.5, "M+ RM", "5 M+ 2.5 neg M+ RM"},
+        {"", 1234567890123456, "", "1234567890123456"},
+        {"", 12345678901.239, "", "12345678901.239"},
+        {"", 0, "", "0"},
+        {"999999999999 + 1 =", 5, "", "999999999999 + 1 = 5"},
+    };
+    for (const auto& c : cases) {
+        DeskRun pasted;
+        pasted.keys(c.before);
+        pasted.engine.enterAsTyped(c.value);
+        pasted.keys(c.after);
+        DeskRun typed;
+        typed.keys(c.typed);
+        const DeskDisplay& shown = pasted.engine.display();
+        EXPECT_EQ(shown.display, typed.display()) << c.typed;
+        EXPECT_EQ(shown.operatorIndicator, typed.engine.display().operatorIndicator) << c.typed;
+        EXPECT_EQ(shown.memoryIndicator, typed.engine.display().memoryIndicator) << c.typed;
+    }
+}
+
 TEST(DeskArithmetic, RunsEachOperatorAtOnce) {
     expectCases({
         {"2 * 3 =", "6.", "＝"},
