@@ -1,6 +1,7 @@
 #include "calc/desk_engine.h"
 
 #include "calc/desk_rounding.h"
+#include "calc/tax_rate.h"
 #include "common/leading_number.h"
 #include "common/number_pattern.h"
 #include "common/number_text.h"
@@ -26,6 +27,10 @@ constexpr const char* kLargePercentPattern = "#,0.00";
 constexpr const char* kFreshDisplayPattern = "#,0.";
 constexpr const char* kErrorText = "ERROR!      ";
 constexpr const char* kEqualsSign = "＝";
+constexpr const char* kResultMark = "*";
+constexpr const char* kTaxIncludedMark = "税込";
+constexpr const char* kTaxExcludedMark = "税抜";
+constexpr const char* kTaxAmountMark = "税";
 
 double checked(double value) {
     if (!std::isfinite(value)) {
@@ -41,6 +46,33 @@ std::string plainNumber(double value) {
         text.erase(0, 1);
     }
     return text;
+}
+
+// The roll's mark of an operator key.
+const char* operatorMark(DeskOperator op) {
+    switch (op) {
+    case DeskOperator::Add:
+        return "+";
+    case DeskOperator::Subtract:
+        return "−";
+    case DeskOperator::Multiply:
+        return "×";
+    case DeskOperator::Divide:
+        return "÷";
+    default:
+        return "=";
+    }
+}
+
+std::string withoutTrailingPoint(std::string text) {
+    if (!text.empty() && text.back() == '.') {
+        text.pop_back();
+    }
+    return text;
+}
+
+bool isTaxKey(DeskKey key) {
+    return key == DeskKey::TaxIncluded || key == DeskKey::TaxExcluded;
 }
 
 const char* operatorSign(DeskOperator op) {
@@ -98,31 +130,37 @@ void DeskEngine::setRoundingPosition(int position) {
 }
 
 void DeskEngine::press(DeskKey key) {
+    run([&] {
+        if (!isTaxKey(key)) {
+            clearTaxIndicator();
+        }
+        perform(key);
+    });
+    lastKey_ = key;
+}
+
+void DeskEngine::enterAsTyped(double value) {
+    run([&] {
+        clearTaxIndicator();
+        typeNumber(value);
+    });
+    lastKey_.reset();
+}
+
+template <typename Operation> void DeskEngine::run(Operation operation) {
     messages_.clear();
+    figures_.clear();
+    beeped_ = false;
     const State before = state_;
     const DeskSharedState sharedBefore = shared_;
     try {
-        perform(key);
+        operation();
     } catch (const RuntimeFault&) {
         state_ = before;
         shared_ = sharedBefore;
         messages_.clear();
+        figures_.clear();
         state_.shown.display = kErrorText + formatNumber(0, kZeroPattern);
-    }
-}
-
-void DeskEngine::enterAsTyped(double value) {
-    if (state_.errorFlag) {
-        return;
-    }
-    // Digits typed so far give way, as the whole entry is replaced.
-    state_.entryText = "0";
-    state_.pointFlag = false;
-    for (char c : plainDecimal(std::fabs(value))) {
-        press(c == '.' ? DeskKey::Point : digitKey(c - '0'));
-    }
-    if (value < 0) {
-        press(DeskKey::ChangeSign);
     }
 }
 
@@ -166,6 +204,9 @@ void DeskEngine::perform(DeskKey key) {
         return clearMemory();
     case DeskKey::GrandTotal:
         return grandTotal();
+    case DeskKey::TaxIncluded:
+    case DeskKey::TaxExcluded:
+        return tax(key);
     default:
         return digit(static_cast<char>('0' + static_cast<int>(key)));
     }
@@ -299,6 +340,7 @@ void DeskEngine::operate(DeskOperator op) {
     s.lastEqualsOperator = DeskOperator::None;
     if (!s.entryText.empty()) {
         const double v = valueOf(s.entryText);
+        takeFigure(v, operatorMark(op));
         switch (s.pendingOperator) {
         case DeskOperator::Add:
             s.accumulator += v;
@@ -353,6 +395,11 @@ void DeskEngine::equals() {
         e = numberAsText(a);
         return;
     }
+    // A number typed for this "＝" goes on the roll; a shown result does not again.
+    std::optional<double> typed;
+    if (!e.empty() && p != DeskOperator::Equals && p != DeskOperator::Root) {
+        typed = valueOf(e);
+    }
     if (p == DeskOperator::Divide && a != 0 && e.empty()) {
         // ÷ ＝ gives the reciprocal.
         e = numberAsText(a);
@@ -376,12 +423,14 @@ void DeskEngine::equals() {
         a = valueOf(e);
         e = numberAsText(first);
     }
+    bool runStarts = false;
     if (isAddOrSubtract(p) && sh.equalsRepeatCounter == 0 && e.empty()) {
         sh.savedAccumulatorText = numberAsText(a);
         a = 0;
         sh.emptyEqualsFlag = true;
+        runStarts = true;
     }
-    if (emptyEqualsStep()) {
+    if (emptyEqualsStep(runStarts)) {
         return;
     }
     s.pointFlag = false;
@@ -401,29 +450,35 @@ void DeskEngine::equals() {
     default:
         break;
     }
-    if (repeatStep() || constantStep()) {
+    if (repeatStep() || constantStep(typed)) {
         return;
     }
-    plainCompletion();
+    plainCompletion(typed);
 }
 
 // a ＋ ＝ ＝ …: each "＝" adds the first operand again.
-bool DeskEngine::emptyEqualsStep() {
+bool DeskEngine::emptyEqualsStep(bool runStarts) {
     State& s = state_;
     DeskSharedState& sh = shared_;
     if (!sh.emptyEqualsFlag || !isAddOrSubtract(s.pendingOperator)) {
         return false;
     }
     const double saved = valueOf(sh.savedAccumulatorText);
+    // The first "＝" of the run only shows the operand already on the roll.
+    if (!runStarts) {
+        takeFigure(saved, operatorMark(s.pendingOperator));
+    }
     s.accumulator = checked(s.pendingOperator == DeskOperator::Add ? s.accumulator + saved
                                                                    : s.accumulator - saved);
     // Checked like every shown result, so the run cannot outgrow the display.
     overflowCheck();
     if (s.errorFlag) {
         showOverflow(s.accumulator);
+        recordShown(DeskFigure::Kind::Result, kResultMark);
         return true;
     }
     showNumber(s.accumulator, resultPattern(s.accumulator, kLargePattern));
+    recordShown(DeskFigure::Kind::Result, kResultMark);
     ++sh.equalsRepeatCounter;
     commonTail();
     return true;
@@ -438,27 +493,35 @@ bool DeskEngine::repeatStep() {
     }
     double& a = s.accumulator;
     const bool hasOperand = !sh.savedOperandText.empty();
+    double operand = 0;
     if (sh.savedOperator == DeskOperator::Subtract && hasOperand) {
-        a -= valueOf(sh.savedOperandText);
+        operand = valueOf(sh.savedOperandText);
+        a -= operand;
     } else if (sh.savedOperator == DeskOperator::Add && hasOperand) {
-        a += valueOf(sh.savedOperandText);
+        operand = valueOf(sh.savedOperandText);
+        a += operand;
     } else if (sh.savedOperator == DeskOperator::Multiply && hasOperand) {
-        a *= sh.newEntryOperand;
+        operand = sh.newEntryOperand;
+        a *= operand;
         ++sh.constantRepeatCounter;
     } else if (sh.savedOperator == DeskOperator::Add) {
-        a += valueOf(s.entryText);
+        operand = valueOf(s.entryText);
+        a += operand;
     } else {
         return false;
     }
+    takeFigure(operand, operatorMark(sh.savedOperator));
     a = checked(a);
     // The new value is checked, not the old one, so a repeat never shows more digits than
     // the display holds.
     overflowCheck();
     if (s.errorFlag) {
         showOverflow(a);
+        recordShown(DeskFigure::Kind::Result, kResultMark);
         return true;
     }
     showNumber(a, resultPattern(a, kLargePattern));
+    recordShown(DeskFigure::Kind::Result, kResultMark);
     s.entryText = numberAsText(a);
     commonTail();
     return true;
@@ -466,43 +529,58 @@ bool DeskEngine::repeatStep() {
 
 // Constant calculation: the first factor of "×", the divisor of "÷", the other operand of
 // "＋" and "－" meet a newly typed number; 3 × ＝ squares.
-bool DeskEngine::constantStep() {
+bool DeskEngine::constantStep(std::optional<double> typed) {
     State& s = state_;
     DeskSharedState& sh = shared_;
     double& a = s.accumulator;
     const bool repeating = s.lastEqualsOperator == DeskOperator::Equals;
+    // The roll shows the number typed for this "＝", else the constant with its key.
+    DeskFigure used{DeskFigure::Kind::Taken, {}, "="};
+    double constant = 0;
     if (repeating && s.constantMultiply != 0) {
         a = valueOf(s.entryText) * s.constantMultiply;
         ++sh.constantRepeatCounter;
+        constant = s.constantMultiply;
+        used.mark = operatorMark(DeskOperator::Multiply);
     } else if (s.constantMultiply != 0 && s.entryText.empty()) {
         a *= s.constantMultiply;
         sh.savedOperator = s.pendingOperator;
+        constant = s.constantMultiply;
     } else if (repeating && s.constantDivide != 0) {
         a = valueOf(s.entryText) / s.constantDivide;
         ++sh.constantRepeatCounter;
+        constant = s.constantDivide;
+        used.mark = operatorMark(DeskOperator::Divide);
     } else if (repeating && s.constantAdd != 0) {
         a = valueOf(s.entryText) + s.constantAdd;
+        constant = s.constantAdd;
+        used.mark = operatorMark(DeskOperator::Add);
     } else if (repeating && s.constantSubtract != 0) {
         a = s.constantSubtract - valueOf(s.entryText);
+        constant = s.constantSubtract;
+        used.mark = operatorMark(DeskOperator::Subtract);
     } else {
         return false;
     }
+    takeFigure(typed.value_or(constant), typed ? "=" : used.mark);
     a = checked(a);
     s.pendingOperator = DeskOperator::Equals;
     s.lastEqualsOperator = DeskOperator::Equals;
     overflowCheck();
     if (s.errorFlag) {
         showOverflow(a);
+        recordShown(DeskFigure::Kind::Result, kResultMark);
         return true;
     }
     roundAccumulator();
     showNumber(a, resultPattern(a, kLargePattern));
+    recordShown(DeskFigure::Kind::Result, kResultMark);
     s.grandTotal += a;
     s.entryText = numberAsText(a);
     return true;
 }
 
-void DeskEngine::plainCompletion() {
+void DeskEngine::plainCompletion(std::optional<double> typed) {
     State& s = state_;
     DeskSharedState& sh = shared_;
     double& a = s.accumulator;
@@ -532,6 +610,9 @@ void DeskEngine::plainCompletion() {
     default:
         break;
     }
+    if (typed) {
+        takeFigure(*typed, "=");
+    }
     a = checked(a);
     sh.savedOperator = s.pendingOperator;
     sh.savedOperandText = s.entryText;
@@ -540,11 +621,13 @@ void DeskEngine::plainCompletion() {
     overflowCheck();
     if (s.errorFlag) {
         showOverflow(a);
+        recordShown(DeskFigure::Kind::Result, kResultMark);
         return;
     }
     roundAccumulator();
     cutLarge(a, kLargePattern);
     showNumber(a, s.resultPattern);
+    recordShown(DeskFigure::Kind::Result, kResultMark);
     s.entryText = numberAsText(a);
     commonTail();
 }
@@ -576,6 +659,7 @@ void DeskEngine::percent() {
     }
     double& a = s.accumulator;
     const double v = valueOf(s.entryText);
+    takeFigure(v, "%");
     switch (s.pendingOperator) {
     case DeskOperator::Add:
         a = a + a * v / 100;
@@ -606,10 +690,12 @@ void DeskEngine::percent() {
     s.grandTotal += a;
     if (s.errorFlag) {
         showOverflow(a);
+        recordShown(DeskFigure::Kind::Result, kResultMark);
         return;
     }
     cutLarge(a, kLargePercentPattern);
     showNumber(a, s.resultPattern);
+    recordShown(DeskFigure::Kind::Result, kResultMark);
     s.pendingOperator = DeskOperator::Equals;
     s.entryText = numberAsText(a);
 }
@@ -656,13 +742,16 @@ void DeskEngine::squareRoot() {
     if (v < 0) {
         throw RuntimeFault{};
     }
+    takeFigure(v, "√");
     s.accumulator = std::sqrt(v);
     overflowCheck();
     if (s.errorFlag) {
         showOverflow(s.accumulator);
+        recordShown(DeskFigure::Kind::Result, kResultMark);
         return;
     }
     showNumber(s.accumulator, kEntryPattern);
+    recordShown(DeskFigure::Kind::Result, kResultMark);
     s.pendingOperator = DeskOperator::Root;
     s.entryText = numberAsText(s.accumulator);
 }
@@ -755,6 +844,7 @@ void DeskEngine::clear() {
     showNumber(0, kZeroPattern);
     s.shown.operatorIndicator.clear();
     s.shown.grandTotalIndicator.clear();
+    figures_.push_back({DeskFigure::Kind::Divider, {}, {}});
 }
 
 void DeskEngine::clearAll() {
@@ -785,6 +875,7 @@ void DeskEngine::memoryAdd(double sign) {
     if (std::fabs(memory) >= kDisplayLimit) {
         throw RuntimeFault{};
     }
+    takeFigure(amount, sign > 0 ? "M+" : "M−");
     s.memory = memory;
     s.grandTotalMarker = false;
     s.pendingOperator = DeskOperator::Equals;
@@ -804,6 +895,7 @@ void DeskEngine::recallMemory() {
         // Shown reduced, but kept whole: recalling must not change the memory.
         s.errorFlag = true;
         showOverflow(std::floor(s.memory / kOverflowReduction));
+        recordShown(DeskFigure::Kind::Taken, "RM");
         return;
     }
     cutLarge(s.memory, kLargePattern);
@@ -822,7 +914,10 @@ void DeskEngine::recallMemory() {
     s.grandTotalMarker = false;
     s.grandTotalRepeatFlag = false;
     const bool wasLocked = s.errorFlag;
+    // The "＝" inside a recall is bookkeeping: only the recalled number goes on the roll.
+    const std::size_t figuresBefore = figures_.size();
     equals();
+    figures_.resize(figuresBefore);
     sh.recallFlag = false;
     // An overflow of that "＝" keeps its "E" display: the keys are locked.
     if (s.errorFlag && !wasLocked) {
@@ -832,6 +927,7 @@ void DeskEngine::recallMemory() {
     s.entryText = numberAsText(s.memory);
     showNumber(s.memory, resultPattern(s.memory, kLargePattern));
     s.shown.operatorIndicator.clear();
+    recordShown(DeskFigure::Kind::Taken, "RM");
 }
 
 void DeskEngine::clearMemory() {
@@ -865,11 +961,13 @@ void DeskEngine::grandTotal() {
         s.accumulator = std::trunc(s.grandTotal / kOverflowReduction);
         s.errorFlag = true;
         showOverflow(s.accumulator);
+        recordShown(DeskFigure::Kind::Taken, "GT");
         return;
     }
     cutLarge(s.grandTotal, kLargePattern);
     s.accumulator = s.grandTotal;
     showNumber(s.grandTotal, s.resultPattern);
+    recordShown(DeskFigure::Kind::Taken, "GT");
 }
 
 void DeskEngine::clearGrandTotal() {
@@ -886,6 +984,88 @@ void DeskEngine::clearGrandTotal() {
     s.displayPattern = kFreshDisplayPattern;
     s.shown.grandTotalIndicator.clear();
     showNumber(s.accumulator, resultPattern(s.accumulator, kLargePattern));
+}
+
+// ---- Tax ----
+
+// 税込 gives x × (1 + rate ÷ 100), 税抜 x ÷ (1 + rate ÷ 100), rounded as a result of "＝";
+// the result stands as a typed entry. The same key again shows the tax amount, again the
+// result.
+void DeskEngine::tax(DeskKey key) {
+    State& s = state_;
+    if (showsError()) {
+        beeped_ = true;
+        return;
+    }
+    if (lastKey_ == key && taxRun_ && taxRun_->key == key) {
+        taxRun_->showingTax = !taxRun_->showingTax;
+        showTaxRun();
+        return;
+    }
+    const bool included = key == DeskKey::TaxIncluded;
+    const double x = shownValue();
+    const double factor = 1 + shared_.taxRate / 100;
+    takeRoundingFromSlider();
+    const OverflowCheck check = checkOverflow(checked(included ? x * factor : x / factor));
+    if (check.overflow) {
+        s.errorFlag = true;
+        s.accumulator = check.value;
+        showOverflow(check.value);
+        return;
+    }
+    double result = roundResult(check.value, s.roundingScale, s.roundingAddend);
+    cutLarge(result, kLargePattern);
+    takeFigure(x, included ? kTaxExcludedMark : kTaxIncludedMark);
+    typeNumber(result);
+    // The tax is taken from the result as it stands, so that the two shown figures add up
+    // to the one typed.
+    const double typedResult = valueOf(s.entryText);
+    // Both figures have at most the display's 12 decimals; so has their difference, once the
+    // binary noise of the subtraction is rounded away.
+    const double taxAmount =
+        readLeadingNumber(plainDecimal(included ? typedResult - x : x - typedResult, 12));
+    figures_.push_back({DeskFigure::Kind::Taken,
+                        withoutTrailingPoint(formatNumber(taxAmount, kEntryPattern)),
+                        "税(" + taxRateText(shared_.taxRate) + "%)"});
+    recordShown(DeskFigure::Kind::Taken, included ? kTaxIncludedMark : kTaxExcludedMark);
+    taxRun_ = TaxRun{key, typedResult, taxAmount, false};
+    showTaxIndicator();
+}
+
+void DeskEngine::showTaxRun() {
+    typeNumber(taxRun_->showingTax ? taxRun_->tax : taxRun_->result);
+    showTaxIndicator();
+}
+
+void DeskEngine::showTaxIndicator() {
+    const bool included = taxRun_->key == DeskKey::TaxIncluded;
+    state_.shown.operatorIndicator =
+        taxRun_->showingTax ? kTaxAmountMark : (included ? kTaxIncludedMark : kTaxExcludedMark);
+}
+
+void DeskEngine::clearTaxIndicator() {
+    std::string& indicator = state_.shown.operatorIndicator;
+    if (indicator == kTaxIncludedMark || indicator == kTaxExcludedMark ||
+        indicator == kTaxAmountMark) {
+        indicator.clear();
+    }
+}
+
+// The number's digits and point pressed as keys, so every entry limit applies; a negative
+// number gets "+/-" after its digits.
+void DeskEngine::typeNumber(double value) {
+    if (state_.errorFlag) {
+        return;
+    }
+    // Digits typed so far give way, as the whole entry is replaced.
+    state_.entryText = "0";
+    state_.pointFlag = false;
+    for (const char c : plainDecimal(std::fabs(value))) {
+        perform(c == '.' ? DeskKey::Point : digitKey(c - '0'));
+    }
+    if (value < 0) {
+        perform(DeskKey::ChangeSign);
+    }
 }
 
 // ---- Helpers ----
@@ -938,6 +1118,28 @@ void DeskEngine::clearConstants() {
 
 double DeskEngine::valueOf(const std::string& text) const {
     return checked(readLeadingNumber(text));
+}
+
+double DeskEngine::shownValue() const {
+    std::string digits = state_.shown.display;
+    std::erase(digits, ',');
+    return readLeadingNumber(digits);
+}
+
+bool DeskEngine::showsError() const {
+    return state_.errorFlag || state_.shown.display.starts_with(kErrorText);
+}
+
+// A number a key took, written as the display writes it when the display shows it.
+void DeskEngine::takeFigure(double value, std::string mark) {
+    const bool shown = !showsError() && shownValue() == value;
+    std::string number = shown ? state_.shown.display : formatNumber(value, kEntryPattern);
+    figures_.push_back(
+        {DeskFigure::Kind::Taken, withoutTrailingPoint(std::move(number)), std::move(mark)});
+}
+
+void DeskEngine::recordShown(DeskFigure::Kind kind, std::string mark) {
+    figures_.push_back({kind, withoutTrailingPoint(state_.shown.display), std::move(mark)});
 }
 
 } // namespace vizadivu

@@ -1,10 +1,12 @@
 #pragma once
 
 #include "calc/desk_display.h"
+#include "calc/desk_figure.h"
 #include "calc/desk_key.h"
 #include "calc/desk_operator.h"
 #include "calc/desk_shared_state.h"
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -40,6 +42,10 @@ class DeskEngine {
     const DeskDisplay& display() const { return state_.shown; }
     // Messages the last press raised for the window to show ("ゼロ割!").
     const std::vector<std::string>& messages() const { return messages_; }
+    // The figures the last press took and gave, for the roll.
+    const std::vector<DeskFigure>& figures() const { return figures_; }
+    // True when the last press was refused with the system beep.
+    bool beeped() const { return beeped_; }
 
   private:
     struct State {
@@ -66,6 +72,16 @@ class DeskEngine {
         bool grandTotalRepeatFlag = false;
     };
 
+    // What a tax key showed, so that pressing it again can alternate the tax amount and
+    // the result.
+    struct TaxRun {
+        DeskKey key = DeskKey::TaxIncluded;
+        double result = 0;
+        double tax = 0;
+        bool showingTax = false;
+    };
+
+    template <typename Operation> void run(Operation operation);
     void perform(DeskKey key);
     void digit(char d);
     void zero();
@@ -76,10 +92,10 @@ class DeskEngine {
     void clearEqualsIndicator();
     void operate(DeskOperator op);
     void equals();
-    bool emptyEqualsStep();
+    bool emptyEqualsStep(bool runStarts);
     bool repeatStep();
-    bool constantStep();
-    void plainCompletion();
+    bool constantStep(std::optional<double> typed);
+    void plainCompletion(std::optional<double> typed);
     void commonTail();
     void percent();
     bool percentOperands();
@@ -94,6 +110,11 @@ class DeskEngine {
     void clearMemory();
     void grandTotal();
     void clearGrandTotal();
+    void tax(DeskKey key);
+    void showTaxRun();
+    void showTaxIndicator();
+    void clearTaxIndicator();
+    void typeNumber(double value);
 
     void takeRoundingFromSlider();
     void overflowCheck();
@@ -104,12 +125,21 @@ class DeskEngine {
     void showOverflow(double value);
     void clearConstants();
     double valueOf(const std::string& text) const;
+    double shownValue() const;
+    bool showsError() const;
+
+    void takeFigure(double value, std::string mark);
+    void recordShown(DeskFigure::Kind kind, std::string mark);
 
     DeskSharedState& shared_;
     State state_;
     int decimalPlacesPosition_ = 0;
     int roundingPosition_ = 0;
     std::vector<std::string> messages_;
+    std::vector<DeskFigure> figures_;
+    bool beeped_ = false;
+    std::optional<DeskKey> lastKey_;
+    std::optional<TaxRun> taxRun_;
 };
 
 } // namespace vizadivu

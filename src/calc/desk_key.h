@@ -2,7 +2,7 @@
 
 namespace vizadivu {
 
-// Every operation of the desk calculator's keypad, memory keys and grand-total key.
+// Every operation of the desk calculator's keypad, memory keys, grand-total key and tax keys.
 // The digits come first and in order, so Digit0 + d is digit d.
 enum class DeskKey {
     Digit0,
@@ -33,6 +33,9 @@ enum class DeskKey {
     RecallMemory,
     ClearMemory,
     GrandTotal,
+    // Beside the classic keys: the 税込 and 税抜 keys of the tax menu.
+    TaxIncluded,
+    TaxExcluded,
 };
 
 // The key of digit 0 to 9.

@@ -23,6 +23,8 @@ struct DeskSharedState {
     // Keep "＝" run by "M+"/"M-" or by "RM" from adding to the grand total.
     bool memoryEqualsFlag = false;
     bool recallFlag = false;
+    // The rate of the tax keys, in percent.
+    double taxRate = 10;
 };
 
 } // namespace vizadivu

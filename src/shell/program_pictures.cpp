@@ -5,9 +5,10 @@
 #include <QPainterPath>
 
 namespace vizadivu {
+namespace {
 
 // A desk calculator seen from the front: body, display and a 4 × 4 keypad, in a 64-unit box.
-void drawProgramPicture(QPainter& p) {
+void drawCalculator(QPainter& p) {
     p.setPen(Qt::NoPen);
     p.setBrush(QColor(0x3c, 0x4a, 0x5c));
     p.drawRoundedRect(QRectF(8, 2, 48, 60), 7, 7);
@@ -24,8 +25,6 @@ void drawProgramPicture(QPainter& p) {
         }
     }
 }
-
-namespace {
 
 // An alarm clock with two bells, in a 64-unit box.
 void drawAlarmClock(QPainter& p) {
@@ -64,7 +63,7 @@ QPixmap paintedPicture(int logicalSize, double units, const std::function<void(Q
 }
 
 QPixmap programPicture(int logicalSize) {
-    return paintedPicture(logicalSize, 64, drawProgramPicture);
+    return paintedPicture(logicalSize, 64, drawCalculator);
 }
 
 QPixmap timerPicture(int logicalSize) {
@@ -72,11 +71,11 @@ QPixmap timerPicture(int logicalSize) {
 }
 
 QIcon programIcon() {
-    QIcon drawn;
+    QIcon icon;
     for (int size : {16, 24, 32, 48, 64, 128, 256}) {
-        drawn.addPixmap(programPicture(size));
+        icon.addPixmap(programPicture(size));
     }
-    return QIcon::fromTheme(QStringLiteral(VIZADIVU_APP_ID), drawn);
+    return icon;
 }
 
 } // namespace vizadivu

@@ -1,6 +1,6 @@
 #include "timer/alarm_time_entry.h"
 
-#include "timer/full_width_text.h"
+#include "common/full_width_text.h"
 
 #include <string>
 #include <vector>

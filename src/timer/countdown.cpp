@@ -1,9 +1,9 @@
 #include "timer/countdown.h"
 
+#include "common/full_width_text.h"
 #include "common/leading_number.h"
 #include "common/local_seconds.h"
 #include "common/time_of_day.h"
-#include "timer/full_width_text.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,5 +1,7 @@
 #include "calc/desk_run.h"
 
+#include "calc/tax_rate.h"
+
 #include <map>
 #include <stdexcept>
 
@@ -7,12 +9,16 @@ namespace vizadivu {
 
 void DeskRun::step(const std::string& word) {
     static const std::map<std::string, DeskKey> kNamed = {
-        {"+", DeskKey::Plus},         {"-", DeskKey::Minus},        {"*", DeskKey::Times},
-        {"/", DeskKey::Divide},       {"=", DeskKey::Equals},       {"%", DeskKey::Percent},
-        {"sqrt", DeskKey::Root},      {"neg", DeskKey::ChangeSign}, {"back", DeskKey::DeleteLast},
-        {"CE", DeskKey::ClearEntry},  {"C", DeskKey::Clear},        {"CA", DeskKey::ClearAll},
-        {"M+", DeskKey::MemoryPlus},  {"M-", DeskKey::MemoryMinus}, {"RM", DeskKey::RecallMemory},
-        {"CM", DeskKey::ClearMemory}, {"GT", DeskKey::GrandTotal},
+        {"+", DeskKey::Plus},           {"-", DeskKey::Minus},
+        {"*", DeskKey::Times},          {"/", DeskKey::Divide},
+        {"=", DeskKey::Equals},         {"%", DeskKey::Percent},
+        {"sqrt", DeskKey::Root},        {"neg", DeskKey::ChangeSign},
+        {"back", DeskKey::DeleteLast},  {"CE", DeskKey::ClearEntry},
+        {"C", DeskKey::Clear},          {"CA", DeskKey::ClearAll},
+        {"M+", DeskKey::MemoryPlus},    {"M-", DeskKey::MemoryMinus},
+        {"RM", DeskKey::RecallMemory},  {"CM", DeskKey::ClearMemory},
+        {"GT", DeskKey::GrandTotal},    {"tax+", DeskKey::TaxIncluded},
+        {"tax-", DeskKey::TaxExcluded},
     };
     static const std::map<std::string, int> kPlaces = {
         {"places=F", 0}, {"places=5", 1}, {"places=4", 2}, {"places=3", 3},
@@ -26,6 +32,8 @@ void DeskRun::step(const std::string& word) {
         engine.setRoundingPosition(word == "round=up" ? 0 : 1);
     } else if (word == "activate") {
         engine.becomeActive();
+    } else if (word.starts_with("rate=")) {
+        shared.taxRate = parseTaxRate(word.substr(5)).value();
     } else if (word.find_first_not_of("0123456789.") == std::string::npos) {
         for (char c : word) {
             press(c == '.' ? DeskKey::Point : digitKey(c - '0'));
@@ -33,6 +41,18 @@ void DeskRun::step(const std::string& word) {
     } else {
         throw std::invalid_argument("unknown key " + word);
     }
+}
+
+} // namespace vizadivu
+
+namespace vizadivu {
+
+std::vector<std::string> DeskRun::rollLines() const {
+    std::vector<std::string> lines;
+    for (std::size_t i = 0; i < roll.size(); ++i) {
+        lines.push_back(DeskRoll::shownText(roll.line(i)));
+    }
+    return lines;
 }
 
 } // namespace vizadivu

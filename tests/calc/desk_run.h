@@ -1,6 +1,7 @@
 #pragma once
 
 #include "calc/desk_engine.h"
+#include "calc/desk_roll.h"
 
 #include <sstream>
 #include <string>
@@ -11,7 +12,8 @@ namespace vizadivu {
 
 // A main-window calculator after start-up and becoming active, driven by a line of keys:
 // numbers ("200", "1.5"), "+ - * / = %", "sqrt", "neg", "back", "CE", "C", "CA", "M+",
-// "M-", "RM", "CM", "GT", "places=F|5..0", "round=up|cut" and "activate", blank-separated.
+// "M-", "RM", "CM", "GT", "tax+", "tax-", "places=F|5..0", "round=up|cut", "rate=R" and
+// "activate", blank-separated. The figures of every press go on its roll.
 class DeskRun {
   public:
     DeskRun() : engine(shared) {
@@ -34,11 +36,15 @@ class DeskRun {
     DeskEngine engine;
     // Every message raised along the way.
     std::vector<std::string> messages;
+    DeskRoll roll;
+    // The roll's lines as it shows them.
+    std::vector<std::string> rollLines() const;
 
   private:
     void press(DeskKey key) {
         engine.press(key);
         messages.insert(messages.end(), engine.messages().begin(), engine.messages().end());
+        roll.add(engine.figures());
     }
 
     void step(const std::string& word);

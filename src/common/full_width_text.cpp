@@ -1,4 +1,4 @@
-#include "timer/full_width_text.h"
+#include "common/full_width_text.h"
 
 namespace vizadivu {
 namespace {
