@@ -3,6 +3,9 @@
 #include "date/hizuke_window.h"
 #include "formula/suusiki_window.h"
 #include "shell/app_context.h"
+#include "shell/app_folders.h"
+#include "shell/platform_choice.h"
+#include "shell/program_pictures.h"
 #include "shell/qt_clipboard_port.h"
 #include "shell/qt_clock_port.h"
 #include "shell/qt_document_port.h"
@@ -22,6 +25,9 @@
 #include "timer/tm2_window.h"
 
 #include <QApplication>
+#include <cstdlib>
+#include <string>
+#include <vector>
 
 using namespace vizadivu;
 
@@ -61,7 +67,15 @@ void registerWindows(Navigator& navigator, ToolValues& values) {
 } // namespace
 
 int main(int argc, char** argv) {
+    const std::vector<std::string> arguments(argv, argv + argc);
+    if (const auto platform =
+            preferredPlatform(arguments, std::getenv("QT_QPA_PLATFORM"), std::getenv("DISPLAY"))) {
+        qputenv("QT_QPA_PLATFORM", QByteArray::fromStdString(*platform));
+    }
     QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("vizadivu"));
+    QGuiApplication::setDesktopFileName(QStringLiteral(VIZADIVU_APP_ID));
+    QApplication::setWindowIcon(programIcon());
     QtClockPort clock;
     QtSoundPort sound;
     QtClipboardPort clipboard;
@@ -70,9 +84,14 @@ int main(int argc, char** argv) {
     QtFileDialogPort fileDialogs;
     QtPrinterPort printer;
     QtProcessPort processes;
-    AppContext context(
-        QCoreApplication::applicationDirPath().toStdString(),
-        AppPorts{clock, sound, clipboard, documents, messages, fileDialogs, printer, processes});
+    const AppFolders folders =
+        chooseAppFolders(QCoreApplication::applicationDirPath().toStdString(),
+                         userDataFolder(std::getenv("XDG_DATA_HOME"), std::getenv("HOME")));
+    AppContext context(folders, AppPorts{clock, sound, clipboard, documents, messages, fileDialogs,
+                                         printer, processes});
+    if (!folders.problem.empty()) {
+        messages.show("VO電卓DX", folders.problem, MessageIcon::Warning);
+    }
     ToolValues values;
     registerWindows(context.navigator, values);
     context.navigator.show("VIZadivu");

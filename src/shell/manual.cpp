@@ -7,7 +7,7 @@
 namespace vizadivu {
 
 void openManual(AppContext& context, const QWidget* window) {
-    const std::string manual = context.dataFile("ZIDURIRODE.pdf").string();
+    const std::string manual = context.assetFile("ZIDURIRODE.pdf").string();
     if (!context.ports.documents.open(manual)) {
         context.ports.messages.show(window->windowTitle().toStdString(),
                                     "マニュアルを開けませんでした！\n" + manual,

@@ -6,7 +6,7 @@ namespace vizadivu {
 
 struct AppContext;
 
-// Opens the manual (ZIDURIRODE.pdf in the application folder) with the desktop's default
+// Opens the manual (ZIDURIRODE.pdf among the program's assets) with the desktop's default
 // viewer; when that cannot be done, a message over `window` says so instead of nothing.
 void openManual(AppContext& context, const QWidget* window);
 

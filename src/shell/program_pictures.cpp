@@ -5,10 +5,9 @@
 #include <QPainterPath>
 
 namespace vizadivu {
-namespace {
 
 // A desk calculator seen from the front: body, display and a 4 × 4 keypad, in a 64-unit box.
-void drawCalculator(QPainter& p) {
+void drawProgramPicture(QPainter& p) {
     p.setPen(Qt::NoPen);
     p.setBrush(QColor(0x3c, 0x4a, 0x5c));
     p.drawRoundedRect(QRectF(8, 2, 48, 60), 7, 7);
@@ -25,6 +24,8 @@ void drawCalculator(QPainter& p) {
         }
     }
 }
+
+namespace {
 
 // An alarm clock with two bells, in a 64-unit box.
 void drawAlarmClock(QPainter& p) {
@@ -63,7 +64,7 @@ QPixmap paintedPicture(int logicalSize, double units, const std::function<void(Q
 }
 
 QPixmap programPicture(int logicalSize) {
-    return paintedPicture(logicalSize, 64, drawCalculator);
+    return paintedPicture(logicalSize, 64, drawProgramPicture);
 }
 
 QPixmap timerPicture(int logicalSize) {
@@ -71,11 +72,11 @@ QPixmap timerPicture(int logicalSize) {
 }
 
 QIcon programIcon() {
-    QIcon icon;
+    QIcon drawn;
     for (int size : {16, 24, 32, 48, 64, 128, 256}) {
-        icon.addPixmap(programPicture(size));
+        drawn.addPixmap(programPicture(size));
     }
-    return icon;
+    return QIcon::fromTheme(QStringLiteral(VIZADIVU_APP_ID), drawn);
 }
 
 } // namespace vizadivu

@@ -523,7 +523,7 @@ void TM1::showDurationChecks() {
 
 void TM1::startCalculator() {
     // The suite's own program, started again as a separate process; this window stays.
-    const std::string program = (context_.appFolder / "vizadivu").string();
+    const std::string program = (context_.programFolder / "vizadivu").string();
     if (!context_.ports.processes.startDetached(program)) {
         context_.ports.messages.show(
             "お知らせアラーム", "QV電卓を起動できませんでした！\n" + program, MessageIcon::Warning);
