@@ -1,15 +1,18 @@
-// Renders the manual's HTML into the PDF that the program opens from its folder.
-// Usage: manual_generator INPUT.html OUTPUT.pdf
+// Renders the manual's HTML, with the window pictures it names, into the PDF that the
+// program opens. Usage: manual_generator INPUT.html PICTURES OUTPUT.pdf
+#include <QDir>
 #include <QFile>
 #include <QGuiApplication>
+#include <QImage>
 #include <QPageSize>
 #include <QPdfWriter>
 #include <QTextDocument>
+#include <QUrl>
 
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
-    if (argc != 3) {
+    if (argc != 4) {
         return 2;
     }
     QFile input(QString::fromLocal8Bit(argv[1]));
@@ -17,8 +20,17 @@ int main(int argc, char** argv) {
         return 1;
     }
     QTextDocument document;
+    // Each picture is known by its file name, as the HTML's <img src> names it.
+    const QDir pictures(QString::fromLocal8Bit(argv[2]));
+    for (const QString& name : pictures.entryList({QStringLiteral("*.png")}, QDir::Files)) {
+        const QImage picture(pictures.filePath(name));
+        if (picture.isNull()) {
+            return 1;
+        }
+        document.addResource(QTextDocument::ImageResource, QUrl(name), picture);
+    }
     document.setHtml(QString::fromUtf8(input.readAll()));
-    QPdfWriter writer(QString::fromLocal8Bit(argv[2]));
+    QPdfWriter writer(QString::fromLocal8Bit(argv[3]));
     writer.setPageSize(QPageSize(QPageSize::A4));
     writer.setPageMargins(QMarginsF(18, 18, 18, 18), QPageLayout::Millimeter);
     writer.setTitle(QStringLiteral("VO電卓DX 取扱説明書"));
