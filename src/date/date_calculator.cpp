@@ -4,39 +4,16 @@
 #include "common/number_pattern.h"
 #include "date/date_messages.h"
 #include "date/day_count.h"
-#include "date/entry_characters.h"
-#include "date/entry_eras.h"
 
-#include <cmath>
 #include <cstdio>
 #include <utility>
+#include <variant>
 
 namespace vizadivu {
 namespace {
 
-constexpr double kFirstGregorianEntry = 19010101;
-constexpr double kLastGregorianEntry = 21001231;
-
 DateOutcome warning(std::string_view message) {
     return {std::string(message), DateFocus::Stay};
-}
-
-// "yyyy/mm/dd" from the characters of an eight-character entry, as typed.
-std::string gregorianDateText(const std::vector<std::string>& characters) {
-    return joinCharacters(characters, 0, 4) + "/" + joinCharacters(characters, 4, 2) + "/" +
-           joinCharacters(characters, 6, 2);
-}
-
-// The last four characters of the whole part of number / 10000 written in decimal.
-std::string eraYearText(double number) {
-    const double year = std::trunc(number / 10000);
-    if (!(std::fabs(year) < 1e15)) {
-        return {};
-    }
-    char buffer[32];
-    std::snprintf(buffer, sizeof buffer, "%lld", static_cast<long long>(year));
-    const std::string text = buffer;
-    return text.size() > 4 ? text.substr(text.size() - 4) : text;
 }
 
 // A held date number as the eight digits typed for it. Zero-padded so that a year before
@@ -72,13 +49,17 @@ DateOutcome DateCalculator::confirm(DateSide side, ConfirmKey key, std::string_v
     const Slot held = slot(side);
     if (text.empty() && !held.date.empty()) {
         const std::string digits = heldNumberDigits(held.number.value_or(0));
-        return accept(side, readLeadingNumber(digits), gregorianDateText(splitCharacters(digits)));
+        const std::string dateText =
+            digits.empty()
+                ? std::string()
+                : digits.substr(0, 4) + "/" + digits.substr(4, 2) + "/" + digits.substr(6);
+        return accept(side, {readLeadingNumber(digits), dateText, false});
     }
-    const std::vector<std::string> characters = splitCharacters(text);
-    if (!characters.empty() && findEntryEra(characters.front())) {
-        return confirmEraDate(side, key, characters);
+    const auto composed = composeDateEntry(text, key);
+    if (const auto* refused = std::get_if<std::string_view>(&composed)) {
+        return warning(*refused);
     }
-    return confirmGregorianDate(side, characters);
+    return confirmComposed(side, std::get<ComposedDate>(composed));
 }
 
 DateOutcome DateCalculator::applyTodayRule() {
@@ -97,76 +78,40 @@ DateOutcome DateCalculator::clearSide(DateSide side) {
     cleared.display.date.clear();
     cleared.display.era.clear();
     cleared.display.weekday.clear();
+    cleared.display.holiday.clear();
     if (side == DateSide::Calc) {
         screen_.age.clear();
     }
     return {std::nullopt, DateFocus::Text1};
 }
 
-DateOutcome DateCalculator::confirmEraDate(DateSide side, ConfirmKey key,
-                                           const std::vector<std::string>& characters) {
-    const EntryEra era = *findEntryEra(characters.front());
-    if (characters.size() != 7) {
-        return warning(era.lengthMessage);
-    }
-    const double eraDate = readLeadingNumber(joinCharacters(characters, 1, 6));
-    if (key == ConfirmKey::Enter && era.letter == 'R' && eraDate < kReiwaFirstEraDate) {
-        return warning(kReiwaFirstMessage);
-    }
-    if (era.last && eraDate > *era.last) {
-        return warning(key == ConfirmKey::Enter ? era.beyondLastOnEnter
-                                                : era.beyondLastOnDownArrow);
-    }
-    const double number = eraDate + era.base;
-    const Slot held = slot(side);
-    held.number = number;
-    if (side == DateSide::Calc && number < held_.startNum.value_or(0)) {
-        held.number = 0;
+// The comparison with the start date, which differs for era and Gregorian entries, then
+// the acceptance.
+DateOutcome DateCalculator::confirmComposed(DateSide side, const ComposedDate& composed) {
+    const bool reversed = side == DateSide::Calc && composed.number < held_.startNum.value_or(0);
+    if (reversed && composed.fromEra) {
+        held_.calcNum = 0;
         return warning(kEraReversedMessage);
     }
-    return accept(side, number,
-                  eraYearText(number) + "/" + joinCharacters(characters, 3, 2) + "/" +
-                      joinCharacters(characters, 5, 2));
-}
-
-DateOutcome DateCalculator::confirmGregorianDate(DateSide side,
-                                                 const std::vector<std::string>& characters) {
-    if (characters.size() != 8) {
-        return warning(kEightDigitsMessage);
-    }
-    const double month = readLeadingNumber(joinCharacters(characters, 4, 2));
-    if (!(month >= 1 && month <= 12)) {
-        return warning(kBadMonthMessage);
-    }
-    const double day = readLeadingNumber(joinCharacters(characters, 6, 2));
-    if (!(day >= 1 && day <= 31)) {
-        return warning(kBadDayMessage);
-    }
-    const double number = readLeadingNumber(joinCharacters(characters, 0, 8));
-    if (!(number >= kFirstGregorianEntry && number <= kLastGregorianEntry)) {
-        return warning(kOutOfRangeMessage);
-    }
-    if (side == DateSide::Calc && number < held_.startNum.value_or(0)) {
+    if (reversed) {
         return warning(kDateReversedMessage);
     }
-    return accept(side, number, gregorianDateText(characters));
+    return accept(side, composed);
 }
 
-// The existence check and the acceptance. The date must exist and be the very date the
-// number names: an era entry such as H-10120 composes 1986/01/20 from a number that is no
-// date at all, and is refused rather than held with a number that disagrees with its text.
-DateOutcome DateCalculator::accept(DateSide side, double number, const std::string& dateText) {
+// The existence check and the acceptance.
+DateOutcome DateCalculator::accept(DateSide side, const ComposedDate& composed) {
     const Slot held = slot(side);
-    const std::optional<CivilDate> date = parseDate(dateText);
-    if (!date || static_cast<double>(dateNumber(*date)) != number) {
+    const std::optional<CivilDate> date = existingDate(composed);
+    if (!date) {
         held.number = 0;
         held.date.clear();
         held.display.date.clear();
         held.display.era.clear();
         return warning(kNoSuchDayMessage);
     }
-    held.date = dateText;
-    show(side, *date, number);
+    held.date = composed.text;
+    show(side, *date, composed.number);
     return {std::nullopt, side == DateSide::Start ? DateFocus::Text2 : DateFocus::Command1};
 }
 

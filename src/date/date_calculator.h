@@ -3,17 +3,16 @@
 #include "common/civil_date.h"
 #include "common/ports/clock_port.h"
 #include "date/date_details.h"
+#include "date/date_entry.h"
 
 #include <optional>
 #include <string>
 #include <string_view>
-#include <vector>
 
 namespace vizadivu {
 
 // The two entry boxes: Text1 holds the start date, Text2 the calculation date.
 enum class DateSide { Start, Calc };
-enum class ConfirmKey { Enter, DownArrow };
 // Where the focus goes after an action; Stay keeps it where it is.
 enum class DateFocus { Stay, Text1, Text2, Command1, Command2, Command5 };
 
@@ -68,10 +67,8 @@ class DateCalculator {
 
     DateOutcome applyTodayRule();
     DateOutcome clearSide(DateSide side);
-    DateOutcome confirmEraDate(DateSide side, ConfirmKey key,
-                               const std::vector<std::string>& characters);
-    DateOutcome confirmGregorianDate(DateSide side, const std::vector<std::string>& characters);
-    DateOutcome accept(DateSide side, double number, const std::string& dateText);
+    DateOutcome confirmComposed(DateSide side, const ComposedDate& composed);
+    DateOutcome accept(DateSide side, const ComposedDate& composed);
     void show(DateSide side, const CivilDate& date, double number);
     void showAge();
     std::optional<CivilDate> heldDate(DateSide side);

@@ -1,5 +1,7 @@
 #include "date/date_details.h"
 
+#include "date/holiday_calendar.h"
+
 #include <array>
 #include <cstdio>
 #include <string_view>
@@ -66,8 +68,9 @@ std::int64_t fullAge(std::int64_t a, std::int64_t b) {
 }
 
 SideDisplay sideDisplay(const CivilDate& date) {
-    return {formatDate(date) + " ", eraText(date), weekdayName(date), zodiacSign(date.year),
-            zodiacIndex(date.year)};
+    return {formatDate(date) + " ", eraText(date),
+            weekdayName(date),      zodiacSign(date.year),
+            zodiacIndex(date.year), std::string(holidayName(date).value_or(""))};
 }
 
 } // namespace vizadivu

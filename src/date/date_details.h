@@ -16,6 +16,8 @@ struct SideDisplay {
     std::string zodiac;
     // The visible element (0–11) of the side's picture array; none when all are hidden.
     std::optional<int> picture;
+    // The name of the national holiday on the date, empty on other days.
+    std::string holiday;
     bool operator==(const SideDisplay&) const = default;
 };
 
@@ -31,7 +33,7 @@ std::string zodiacSign(int year);
 // earlier one.
 std::int64_t fullAge(std::int64_t a, std::int64_t b);
 // The whole detail group of a date: its text followed by a blank, era, weekday, zodiac
-// sign and zodiac picture.
+// sign, zodiac picture and holiday name.
 SideDisplay sideDisplay(const CivilDate& date);
 
 } // namespace vizadivu

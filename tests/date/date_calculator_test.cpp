@@ -156,12 +156,12 @@ TEST_F(DateCalculatorTest, EntriesShowDetailsAndMoveTheFocusOn) {
     const DateOutcome start = enter(kStart, "19990120");
     EXPECT_EQ(start.focus, DateFocus::Text2);
     EXPECT_EQ(calculator.screen().start,
-              (SideDisplay{"1999/01/20 ", "平成 11年01月20日", "水曜日", "卯", 7}));
+              (SideDisplay{"1999/01/20 ", "平成 11年01月20日", "水曜日", "卯", 7, ""}));
 
     const DateOutcome calc = enter(kCalc, "R060120");
     EXPECT_EQ(calc.focus, DateFocus::Command1);
     EXPECT_EQ(calculator.screen().calc,
-              (SideDisplay{"2024/01/20 ", "令和 06年01月20日", "土曜日", "辰", 8}));
+              (SideDisplay{"2024/01/20 ", "令和 06年01月20日", "土曜日", "辰", 8, ""}));
     // Accepting dates does not show the age.
     EXPECT_EQ(calculator.screen().age, "");
 
@@ -310,7 +310,7 @@ TEST_F(DateCalculatorTest, AddedDaysFillsTheCalculationDate) {
     EXPECT_EQ(calculator.held().calcDate, "2026/06/07");
     EXPECT_EQ(calculator.held().calcNum, 20260607);
     EXPECT_EQ(calculator.screen().calc,
-              (SideDisplay{"2026/06/07 ", "令和 08年06月07日", "日曜日", "午", 10}));
+              (SideDisplay{"2026/06/07 ", "令和 08年06月07日", "日曜日", "午", 10, ""}));
     EXPECT_EQ(calculator.screen().dayCount, "10000 ");
     EXPECT_EQ(calculator.screen().age, "27");
 }

@@ -67,7 +67,9 @@ TEST(FullAge, CountsCompletedYears) {
 
 TEST(SideDisplay, ShowsTextWithBlankEraWeekdaySignAndPicture) {
     const SideDisplay shown = sideDisplay({1999, 1, 20});
-    EXPECT_EQ(shown, (SideDisplay{"1999/01/20 ", "平成 11年01月20日", "水曜日", "卯", 7}));
+    EXPECT_EQ(shown, (SideDisplay{"1999/01/20 ", "平成 11年01月20日", "水曜日", "卯", 7, ""}));
+    EXPECT_EQ(sideDisplay({2019, 5, 1}).holiday, "天皇の即位の日");
+    EXPECT_EQ(sideDisplay({2025, 1, 13}).holiday, "成人の日");
     EXPECT_EQ(sideDisplay({1860, 3, 4}).era, "明治以前");
     EXPECT_EQ(sideDisplay({1860, 3, 4}).weekday, "日曜日");
 }

@@ -5,7 +5,6 @@
 #include "date/day_count.h"
 #include "probe_commands.h"
 
-#include <charconv>
 #include <ctime>
 #include <iostream>
 #include <optional>
@@ -29,18 +28,6 @@ class SystemClock : public ClockPort {
                 (local.tm_hour * 3600 + local.tm_min * 60 + local.tm_sec) * 1000LL};
     }
 };
-
-template <typename Number> std::optional<Number> parseNumber(std::string_view text) {
-    if (!text.empty() && text.front() == '+') {
-        text.remove_prefix(1);
-    }
-    Number value{};
-    const auto result = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (text.empty() || result.ec != std::errc() || result.ptr != text.data() + text.size()) {
-        return std::nullopt;
-    }
-    return value;
-}
 
 std::optional<CivilDate> parseSupportedDate(std::string_view text) {
     const std::optional<CivilDate> date = parseDate(text);

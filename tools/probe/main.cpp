@@ -12,11 +12,13 @@ struct Subcommand {
 };
 
 constexpr Subcommand kSubcommands[] = {
-    {"format", runFormat},   {"read", runRead},
-    {"str", runStr},         {"desk", runDesk},
-    {"formula", runFormula}, {"date", runDate},
-    {"tape", runTape},       {"tape-layout", runTapeLayout},
-    {"ring", runRing},       {"number", runNumber},
+    {"format", runFormat},     {"read", runRead},
+    {"str", runStr},           {"desk", runDesk},
+    {"formula", runFormula},   {"date", runDate},
+    {"tape", runTape},         {"tape-layout", runTapeLayout},
+    {"ring", runRing},         {"number", runNumber},
+    {"holidays", runHolidays}, {"workdays", runWorkdays},
+    {"workday", runWorkday},
 };
 
 } // namespace

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <charconv>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 // Each subcommand takes the arguments after its name, prints its results to standard
@@ -18,6 +21,22 @@ int runDate(const ProbeArguments& args);
 int runTape(const ProbeArguments& args);
 int runTapeLayout(const ProbeArguments& args);
 int runRing(const ProbeArguments& args);
+int runHolidays(const ProbeArguments& args);
+int runWorkdays(const ProbeArguments& args);
+int runWorkday(const ProbeArguments& args);
 
 // Prints a usage line to standard error and returns the status for unusable arguments.
 int usageError(const std::string& usage);
+
+// A whole argument read as a number, a leading "+" allowed; none when anything is left over.
+template <typename Number> std::optional<Number> parseNumber(std::string_view text) {
+    if (!text.empty() && text.front() == '+') {
+        text.remove_prefix(1);
+    }
+    Number value{};
+    const auto result = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (text.empty() || result.ec != std::errc() || result.ptr != text.data() + text.size()) {
+        return std::nullopt;
+    }
+    return value;
+}
