@@ -16,10 +16,12 @@ namespace vizadivu {
 
 void registerSuiteWindows(Navigator& navigator, ToolValues& values) {
     DeskSharedState& desk = values.desk;
+    DeskRoll& deskRoll = values.deskRoll;
     TimerSharedState& timer = values.timer;
     TapeMemory& tape = values.tape;
-    navigator.registerWindow("VIZadivu",
-                             [&desk](AppContext& context) { return new VIZadivu(context, desk); });
+    navigator.registerWindow("VIZadivu", [&desk, &deskRoll](AppContext& context) {
+        return new VIZadivu(context, desk, deskRoll);
+    });
     navigator.registerWindow("HIZUKE", [](AppContext& context) { return new HIZUKE(context); });
     navigator.registerWindow("SUUSIKI", [](AppContext& context) { return new SUUSIKI(context); });
     navigator.registerWindow("KASAN",

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "calc/desk_roll.h"
 #include "calc/desk_shared_state.h"
 #include "tape/tape_memory.h"
 #include "timer/timer_shared_state.h"
@@ -11,6 +12,7 @@ class Navigator;
 // The tools' values that outlive their windows, kept for the whole run.
 struct ToolValues {
     DeskSharedState desk;
+    DeskRoll deskRoll;
     TimerSharedState timer;
     TapeMemory tape;
 };

@@ -1,6 +1,10 @@
 #include "calc/vizadivu_window.h"
 
 #include "calc/desk_key_table.h"
+#include "calc/desk_roll.h"
+#include "calc/roll_window.h"
+#include "calc/tax_rate.h"
+#include "calc/tax_rate_dialog.h"
 #include "common/leading_number.h"
 #include "common/number_pattern.h"
 #include "shell/app_context.h"
@@ -10,6 +14,7 @@
 #include "shell/ver_window.h"
 #include "shell/window_setup.h"
 
+#include <QActionGroup>
 #include <QApplication>
 #include <QKeyEvent>
 #include <QLabel>
@@ -85,6 +90,7 @@ const char* const kPlaceLabels[] = {"F", "5", "4", "3", "2", "1", "0"};
 
 const QString kStyleSheet = QStringLiteral(R"(
 QMainWindow, #centralWidget { background: #e6e8ea; }
+QMenuBar::item { padding: 2px 3px; }
 #display { background: #c9dcc0; border: 2px solid #5d6b57; border-radius: 5px; }
 #display QLabel { color: #1d261a; background: transparent; }
 QPushButton { border: 1px solid #8c9096; border-radius: 4px; padding: 0px;
@@ -109,7 +115,8 @@ QFont sized(QFont font, double points, bool bold = false) {
 
 } // namespace
 
-VIZadivu::VIZadivu(AppContext& context, DeskSharedState& desk) : context_(context), engine_(desk) {
+VIZadivu::VIZadivu(AppContext& context, DeskSharedState& desk, DeskRoll& roll)
+    : context_(context), desk_(desk), roll_(roll), engine_(desk) {
     setObjectName(QStringLiteral("VIZadivu"));
     setWindowTitle(QStringLiteral("VO電卓DX"));
     setWindowIcon(programIcon());
@@ -142,7 +149,7 @@ void VIZadivu::buildDisplay() {
     label1_ = makeLabel("Label1", Qt::AlignRight | Qt::AlignVCenter);
     label1_->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(label1_, &QLabel::customContextMenuRequested, this,
-            [this](const QPoint& at) { m4_->popup(label1_->mapToGlobal(at)); });
+            [this](const QPoint& at) { displayMenu_->popup(label1_->mapToGlobal(at)); });
     label12_ = makeLabel("Label12", Qt::AlignRight | Qt::AlignVCenter);
     label13_ = makeLabel("Label13", Qt::AlignLeft | Qt::AlignVCenter);
     label2_ = makeLabel("Label2", Qt::AlignLeft | Qt::AlignVCenter);
@@ -278,6 +285,7 @@ void VIZadivu::buildMenus() {
     m4_ = menuBar()->addMenu(QStringLiteral("ｺﾋﾟｰ(&C)"));
     m4_->setObjectName(QStringLiteral("M4"));
     addAction(m4_, "M41", QStringLiteral("ｺﾋﾟｰ(&C)"), [this] { copyDisplay(); });
+    buildTaxMenu();
 
     // Tools that this program does not have are left disabled.
     const std::pair<const char*, const char*> toolEntries[] = {
@@ -295,8 +303,55 @@ void VIZadivu::buildMenus() {
     image2_->setEnabled(hasTimer);
 }
 
+// Beside the classic menus: the tax keys, their rate and the roll. The display's pop-up
+// menu offers the copy command and the two tax keys.
+void VIZadivu::buildTaxMenu() {
+    QMenu* m5 = menuBar()->addMenu(QStringLiteral("税計算(&X)"));
+    m5->setObjectName(QStringLiteral("M5"));
+    const auto addTaxKey = [this, m5](const char* name, const QString& caption,
+                                      const QKeySequence& shortcut, DeskKey key) {
+        QAction* action = m5->addAction(caption);
+        action->setObjectName(QLatin1String(name));
+        action->setShortcut(shortcut);
+        connect(action, &QAction::triggered, this, [this, key] { press(key); });
+        return action;
+    };
+    QAction* included = addTaxKey("M51", QStringLiteral("税込(&I)"),
+                                  QKeySequence(Qt::CTRL | Qt::Key_I), DeskKey::TaxIncluded);
+    QAction* excluded = addTaxKey("M52", QStringLiteral("税抜(&O)"),
+                                  QKeySequence(Qt::CTRL | Qt::Key_O), DeskKey::TaxExcluded);
+    m5->addSeparator()->setObjectName(QStringLiteral("M56"));
+    taxRates_ = new QActionGroup(this);
+    const auto addRate = [this, m5](const char* name, const QString& caption) {
+        QAction* action = m5->addAction(caption);
+        action->setObjectName(QLatin1String(name));
+        action->setCheckable(true);
+        taxRates_->addAction(action);
+        return action;
+    };
+    connect(addRate("M53", QStringLiteral("税率 10%（標準）")), &QAction::triggered, this,
+            [this] { chooseTaxRate(kStandardTaxRate); });
+    connect(addRate("M54", QStringLiteral("税率 8%（軽減）")), &QAction::triggered, this,
+            [this] { chooseTaxRate(kReducedTaxRate); });
+    connect(addRate("M55", QStringLiteral("その他の税率(&R)…")), &QAction::triggered, this,
+            [this] { chooseOtherTaxRate(); });
+    m5->addSeparator()->setObjectName(QStringLiteral("M57"));
+    QAction* roll = m5->addAction(QStringLiteral("計算の記録(&L)"));
+    roll->setObjectName(QStringLiteral("M58"));
+    roll->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_L));
+    connect(roll, &QAction::triggered, this, &VIZadivu::openRoll);
+
+    displayMenu_ = new QMenu(this);
+    displayMenu_->setObjectName(QStringLiteral("DisplayMenu"));
+    displayMenu_->addAction(findChild<QAction*>(QStringLiteral("M41")));
+    displayMenu_->addSeparator();
+    displayMenu_->addAction(included);
+    displayMenu_->addAction(excluded);
+}
+
 void VIZadivu::startUp() {
     engine_.startUp();
+    loadTaxRate();
     const std::optional<SettingsRecord> loaded = loadSettings(context_.dataFile("DIZOD.DAT"));
     if (!loaded) {
         return;
@@ -349,11 +404,89 @@ bool VIZadivu::eventFilter(QObject* watched, QEvent* event) {
 
 void VIZadivu::press(DeskKey key) {
     engine_.press(key);
+    afterEngineStep();
+}
+
+void VIZadivu::afterEngineStep() {
+    if (engine_.beeped()) {
+        context_.ports.sound.beep();
+    }
     for (const std::string& message : engine_.messages()) {
         context_.ports.messages.show("VO電卓DX", message, MessageIcon::None);
     }
+    roll_.add(engine_.figures());
+    if (rollWindow_) {
+        rollWindow_->refresh();
+    }
     showEngineState();
     focusKeyBox();
+}
+
+// A line of the roll comes back as a pasted number would.
+void VIZadivu::enterFromRoll(double value) {
+    engine_.enterAsTyped(value);
+    afterEngineStep();
+}
+
+void VIZadivu::openRoll() {
+    if (!rollWindow_) {
+        rollWindow_ = new RollWindow(
+            context_, roll_, [this](double value) { enterFromRoll(value); }, this);
+        rollWindow_->setAttribute(Qt::WA_DeleteOnClose);
+    } else {
+        rollWindow_->refresh();
+    }
+    rollWindow_->show();
+    rollWindow_->raise();
+    rollWindow_->activateWindow();
+}
+
+// The rate of the last run; the standard rate when its file is missing or unreadable.
+void VIZadivu::loadTaxRate() {
+    const TaxRateFile file = vizadivu::loadTaxRate(context_.dataFile(kTaxRateFileName));
+    desk_.taxRate = file.rate;
+    taxRateFileUnreadable_ = file.state == TaxRateFileState::Unreadable;
+    showTaxRateChoice();
+}
+
+void VIZadivu::chooseTaxRate(double rate) {
+    if (taxRateFileUnreadable_ &&
+        !context_.ports.messages.askOkCancel(
+            "VO電卓DX",
+            std::string(kTaxRateFileName) + " を読めませんでした。新しい税率で置き換えますか？",
+            MessageIcon::Warning)) {
+        showTaxRateChoice();
+        return;
+    }
+    if (!saveTaxRate(context_.dataFile(kTaxRateFileName), rate)) {
+        context_.ports.messages.show("VO電卓DX",
+                                     std::string(kTaxRateFileName) +
+                                         " に書き込めないため、税率を変えられませんでした！",
+                                     MessageIcon::Warning);
+        showTaxRateChoice();
+        return;
+    }
+    taxRateFileUnreadable_ = false;
+    desk_.taxRate = rate;
+    showTaxRateChoice();
+    focusKeyBox();
+}
+
+void VIZadivu::chooseOtherTaxRate() {
+    TaxRateDialog dialog(desk_.taxRate, context_.ports.messages, this);
+    if (dialog.exec() == QDialog::Accepted && dialog.rate()) {
+        chooseTaxRate(*dialog.rate());
+    } else {
+        showTaxRateChoice();
+    }
+    focusKeyBox();
+}
+
+void VIZadivu::showTaxRateChoice() {
+    const char* checked = desk_.taxRate == kStandardTaxRate  ? "M53"
+                          : desk_.taxRate == kReducedTaxRate ? "M54"
+                                                             : "M55";
+    findChild<QAction*>(QLatin1String(checked))->setChecked(true);
 }
 
 void VIZadivu::showEngineState() {
@@ -396,6 +529,8 @@ void VIZadivu::applyLayout(bool big) {
 }
 
 void VIZadivu::layOutControls(bool big) {
+    // The small layout's menu bar holds its four menus in a slightly smaller type.
+    menuBar()->setFont(big ? QApplication::font() : sized(QApplication::font(), 8));
     const QSize area = size() - QSize(0, menuBar()->sizeHint().height());
     const int width = area.width();
     const int height = area.height();

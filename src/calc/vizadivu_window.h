@@ -4,10 +4,12 @@
 #include "shell/settings_record.h"
 
 #include <QMainWindow>
+#include <QPointer>
 #include <map>
 #include <memory>
 #include <string>
 
+class QActionGroup;
 class QLabel;
 class QLineEdit;
 class QMenu;
@@ -17,7 +19,9 @@ class QSlider;
 namespace vizadivu {
 
 struct AppContext;
+class DeskRoll;
 struct DeskSharedState;
+class RollWindow;
 
 // The desk calculator, the suite's start-up window and hub. It turns clicks and keys into
 // engine operations and shows the engine's display; DIZOD.DAT keeps its place and layout.
@@ -25,8 +29,8 @@ class VIZadivu : public QMainWindow {
     Q_OBJECT
 
   public:
-    // `desk` holds the calculator values that outlive this window.
-    VIZadivu(AppContext& context, DeskSharedState& desk);
+    // `desk` and `roll` hold the calculator values that outlive this window.
+    VIZadivu(AppContext& context, DeskSharedState& desk, DeskRoll& roll);
     ~VIZadivu() override;
 
     // The becoming-active steps: run when shown and when our modal version window closes.
@@ -42,9 +46,17 @@ class VIZadivu : public QMainWindow {
     void buildSliders();
     void buildToolButtons();
     void buildMenus();
+    void buildTaxMenu();
     void startUp();
 
     void press(DeskKey key);
+    void afterEngineStep();
+    void enterFromRoll(double value);
+    void openRoll();
+    void loadTaxRate();
+    void chooseTaxRate(double rate);
+    void chooseOtherTaxRate();
+    void showTaxRateChoice();
     void showEngineState();
     void fitDisplayFont();
     void applyLayout(bool big);
@@ -61,7 +73,11 @@ class VIZadivu : public QMainWindow {
     QPushButton* button(const char* name) const;
 
     AppContext& context_;
+    DeskSharedState& desk_;
+    DeskRoll& roll_;
     DeskEngine engine_;
+    // An unreadable rate file is kept until the user agrees to replace it.
+    bool taxRateFileUnreadable_ = false;
     SettingsRecord settings_;
     bool big_ = false;
     double displayPointSize_ = 15;
@@ -78,6 +94,9 @@ class VIZadivu : public QMainWindow {
     QLabel* image1_ = nullptr;
     QLabel* image2_ = nullptr;
     QMenu* m4_ = nullptr;
+    QMenu* displayMenu_ = nullptr;
+    QActionGroup* taxRates_ = nullptr;
+    QPointer<RollWindow> rollWindow_;
     std::map<std::string, QPushButton*> buttons_;
     std::vector<QLabel*> placeLabels_;
     std::vector<QLabel*> roundingLabels_;

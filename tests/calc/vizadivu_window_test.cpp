@@ -1,3 +1,4 @@
+#include "calc/desk_roll.h"
 #include "calc/desk_shared_state.h"
 #include "calc/vizadivu_window.h"
 #include "common/atomic_file.h"
@@ -6,8 +7,11 @@
 #include "support/windows.h"
 
 #include <QAction>
+#include <QDialog>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListView>
+#include <QMenu>
 #include <QPointer>
 #include <QPushButton>
 #include <QSlider>
@@ -24,7 +28,7 @@ class MainWindowTest : public ::testing::Test {
   protected:
     void SetUp() override {
         app.context.navigator.registerWindow(
-            "VIZadivu", [this](AppContext& context) { return new VIZadivu(context, desk); });
+            "VIZadivu", [this](AppContext& context) { return new VIZadivu(context, desk, roll); });
         app.context.navigator.registerWindow("HIZUKE", [](AppContext&) {
             auto* tool = new QWidget;
             tool->setObjectName(QStringLiteral("HIZUKE"));
@@ -53,6 +57,7 @@ class MainWindowTest : public ::testing::Test {
 
     TestApp app;
     DeskSharedState desk;
+    DeskRoll roll;
     VIZadivu* window = nullptr;
 };
 
@@ -203,6 +208,144 @@ TEST_F(MainWindowTest, OpeningAToolClearsAllAndReplacesTheWindow) {
     EXPECT_EQ(display(), QStringLiteral("0."));
     click("Command32"); // GT: the grand total is empty
     EXPECT_EQ(display(), QStringLiteral("0."));
+}
+
+TEST_F(MainWindowTest, TaxMenuWorksTheEngineAndKeepsTheRate) {
+    start();
+    for (const char* key : {"Command1", "Command10", "Command10", "Command10"}) {
+        click(key);
+    }
+    trigger("M51");
+    EXPECT_EQ(display(), QStringLiteral("1,100."));
+    EXPECT_EQ(label("Label12"), QStringLiteral("税込"));
+    EXPECT_TRUE(window->findChild<QAction*>("M53")->isChecked());
+
+    trigger("M54");
+    EXPECT_EQ(desk.taxRate, 8);
+    EXPECT_EQ(readWholeFile(app.folder.path() / "ZEIRITU.DAT").bytes, "8\r\n");
+    EXPECT_TRUE(window->findChild<QAction*>("M54")->isChecked());
+    click("Command14");
+    trigger("M52");
+    EXPECT_EQ(display(), QStringLiteral("1,018.51851851"));
+
+    // The display's pop-up menu offers the same two keys.
+    const QList<QAction*> popup = window->findChild<QMenu*>("DisplayMenu")->actions();
+    EXPECT_TRUE(popup.contains(window->findChild<QAction*>("M51")));
+    EXPECT_TRUE(popup.contains(window->findChild<QAction*>("M52")));
+
+    // On an error display the keys beep.
+    for (const char* key : {"Command5", "Command17", "Command10", "Command13"}) {
+        click(key);
+    }
+    const QString error = display();
+    trigger("M51");
+    EXPECT_EQ(display(), error);
+    EXPECT_EQ(app.sound.requests, std::vector<std::string>{"beep"});
+}
+
+TEST_F(MainWindowTest, OtherRateDialogRefusesWhatIsNoRate) {
+    start();
+    const auto answer = [this](const char* text) {
+        QTimer::singleShot(0, [this, text] {
+            auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+            ASSERT_TRUE(dialog);
+            dialog->findChild<QLineEdit*>("Text1")->setText(QString::fromUtf8(text));
+            QTest::mouseClick(dialog->findChild<QPushButton*>("Command1"), Qt::LeftButton);
+            if (dialog->isVisible()) {
+                dialog->reject();
+            }
+        });
+    };
+    answer("100");
+    trigger("M55");
+    ASSERT_EQ(app.messages.shown.size(), 1u);
+    EXPECT_TRUE(app.messages.shown[0].text.ends_with("！"));
+    EXPECT_EQ(desk.taxRate, 10);
+    EXPECT_FALSE(std::filesystem::exists(app.folder.path() / "ZEIRITU.DAT"));
+    EXPECT_TRUE(window->findChild<QAction*>("M53")->isChecked());
+
+    answer("12.5");
+    trigger("M55");
+    EXPECT_EQ(desk.taxRate, 12.5);
+    EXPECT_EQ(readWholeFile(app.folder.path() / "ZEIRITU.DAT").bytes, "12.5\r\n");
+    EXPECT_TRUE(window->findChild<QAction*>("M55")->isChecked());
+}
+
+TEST_F(MainWindowTest, UnreadableRateFileIsReplacedOnlyWhenTheUserAgrees) {
+    ASSERT_TRUE(writeFileAtomically(app.folder.path() / "ZEIRITU.DAT", "abc\r\n"));
+    desk.taxRate = 8;
+    start();
+    EXPECT_EQ(desk.taxRate, 10);
+    app.messages.answer = false;
+    trigger("M54");
+    EXPECT_EQ(desk.taxRate, 10);
+    EXPECT_EQ(readWholeFile(app.folder.path() / "ZEIRITU.DAT").bytes, "abc\r\n");
+    EXPECT_TRUE(window->findChild<QAction*>("M53")->isChecked());
+    app.messages.answer = true;
+    trigger("M54");
+    EXPECT_EQ(desk.taxRate, 8);
+    EXPECT_EQ(readWholeFile(app.folder.path() / "ZEIRITU.DAT").bytes, "8\r\n");
+}
+
+TEST_F(MainWindowTest, RollCopiesAndGivesItsNumbersBack) {
+    start();
+    for (const char* key : {"Command1", "Command2", "Command13", "Command3", "Command14"}) {
+        click(key);
+    }
+    trigger("M58");
+    QWidget* rollWindow = shownWindow(QStringLiteral("KIROKU"));
+    ASSERT_TRUE(rollWindow);
+    EXPECT_EQ(rollWindow->windowTitle(), QStringLiteral("計算の記録"));
+    auto* list = rollWindow->findChild<QListView*>("List1");
+    ASSERT_EQ(list->model()->rowCount(), 3);
+    EXPECT_EQ(list->model()->index(2, 0).data().toString(), QStringLiteral("15 *"));
+
+    QTest::mouseClick(rollWindow->findChild<QPushButton*>("Command1"), Qt::LeftButton);
+    EXPECT_EQ(app.clipboard.text, "12\t+\n3\t=\n15\t*\n");
+    list->selectionModel()->select(list->model()->index(0, 0), QItemSelectionModel::Select);
+    QTest::mouseClick(rollWindow->findChild<QPushButton*>("Command1"), Qt::LeftButton);
+    EXPECT_EQ(app.clipboard.text, "12\t+\n");
+
+    // A new line arrives while the window is open.
+    click("Command13");
+    EXPECT_EQ(list->model()->rowCount(), 4);
+
+    // A double-click puts the number in as typed: the next digit extends it.
+    QApplication::processEvents();
+    const QRect line = list->visualRect(list->model()->index(1, 0));
+    ASSERT_FALSE(line.isEmpty());
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, line.center());
+    QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, line.center());
+    EXPECT_EQ(display(), QStringLiteral("3."));
+    click("Command14");
+    EXPECT_EQ(display(), QStringLiteral("18."));
+
+    app.messages.answer = false;
+    QTest::mouseClick(rollWindow->findChild<QPushButton*>("Command2"), Qt::LeftButton);
+    EXPECT_EQ(list->model()->rowCount(), 6);
+    app.messages.answer = true;
+    QTest::mouseClick(rollWindow->findChild<QPushButton*>("Command2"), Qt::LeftButton);
+    EXPECT_EQ(list->model()->rowCount(), 0);
+    EXPECT_EQ(roll.size(), 0u);
+}
+
+TEST_F(MainWindowTest, RollOutlivesAVisitToAnotherTool) {
+    start();
+    for (const char* key : {"Command7", "Command13", "Command2", "Command14"}) {
+        click(key);
+    }
+    trigger("M58");
+    click("Command29");
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_FALSE(shownWindow(QStringLiteral("KIROKU")));
+    app.context.navigator.navigate(shownWindow(QStringLiteral("HIZUKE")), "VIZadivu");
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    window = qobject_cast<VIZadivu*>(shownWindow(QStringLiteral("VIZadivu")));
+    ASSERT_TRUE(window);
+    trigger("M58");
+    auto* list = shownWindow(QStringLiteral("KIROKU"))->findChild<QListView*>("List1");
+    ASSERT_EQ(list->model()->rowCount(), 4);
+    EXPECT_EQ(list->model()->index(3, 0).data().toString(), QStringLiteral("----"));
 }
 
 TEST_F(MainWindowTest, MissingToolsStayDisabled) {

@@ -1,0 +1,129 @@
+#include "calc/roll_window.h"
+
+#include "calc/desk_roll.h"
+#include "calc/desk_roll_model.h"
+#include "calc/roll_line_delegate.h"
+#include "common/leading_number.h"
+#include "shell/app_context.h"
+#include "shell/program_pictures.h"
+#include "shell/window_setup.h"
+
+#include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QListView>
+#include <QPushButton>
+#include <QScreen>
+#include <QShortcut>
+#include <QVBoxLayout>
+#include <algorithm>
+
+namespace vizadivu {
+namespace {
+
+constexpr const char* kTitle = "計算の記録";
+constexpr int kWidth = 300;
+constexpr int kMinimumButton = 24;
+
+} // namespace
+
+RollWindow::RollWindow(AppContext& context, DeskRoll& roll, std::function<void(double)> enterNumber,
+                       QWidget* calculator)
+    : QWidget(calculator, Qt::Window), context_(context), roll_(roll),
+      enterNumber_(std::move(enterNumber)) {
+    setObjectName(QStringLiteral("KIROKU"));
+    setWindowTitle(QString::fromUtf8(kTitle));
+    setWindowIcon(programIcon());
+
+    list_ = new QListView(this);
+    list_->setObjectName(QStringLiteral("List1"));
+    list_->setAccessibleName(QString::fromUtf8(kTitle));
+    list_->setUniformItemSizes(true);
+    list_->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    list_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    model_ = new DeskRollModel(roll_, this);
+    list_->setModel(model_);
+    list_->setItemDelegate(new RollLineDelegate(list_));
+    connect(list_, &QListView::doubleClicked, this,
+            [this](const QModelIndex& index) { enterLine(index.row()); });
+    // Enter on the current line does what a double-click does.
+    for (const QKeySequence& key : {QKeySequence(Qt::Key_Return), QKeySequence(Qt::Key_Enter)}) {
+        auto* shortcut = new QShortcut(key, list_, nullptr, nullptr, Qt::WidgetShortcut);
+        connect(shortcut, &QShortcut::activated, this, [this] {
+            if (list_->currentIndex().isValid()) {
+                enterLine(list_->currentIndex().row());
+            }
+        });
+    }
+
+    const auto makeButton = [this](const char* name, const char* caption, auto slot) {
+        auto* button = new QPushButton(QString::fromUtf8(caption), this);
+        button->setObjectName(QLatin1String(name));
+        button->setMinimumSize(kMinimumButton * 3, kMinimumButton + 4);
+        connect(button, &QPushButton::clicked, this, slot);
+        return button;
+    };
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(makeButton("Command1", "ｺﾋﾟｰ", [this] { copyLines(); }));
+    buttons->addWidget(makeButton("Command2", "クリア", [this] { clearRoll(); }));
+    buttons->addStretch();
+    buttons->addWidget(makeButton("Command3", "閉じる", [this] { close(); }));
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(list_);
+    layout->addLayout(buttons);
+
+    finishWindow(this);
+    placeBeside(calculator);
+    list_->scrollToBottom();
+    list_->setFocus(Qt::OtherFocusReason);
+}
+
+void RollWindow::refresh() {
+    model_->refresh();
+    list_->scrollToBottom();
+}
+
+void RollWindow::placeBeside(const QWidget* calculator) {
+    const QRect frame = calculator->frameGeometry();
+    const QScreen* screen = calculator->screen();
+    const QRect available = screen ? screen->availableGeometry() : QRect(0, 0, 1024, 768);
+    const int height = std::min(frame.height(), available.height());
+    resize(kWidth, height);
+    // To the right of the calculator, or to its left when the screen ends there.
+    int x = frame.right() + 1;
+    if (x + kWidth > available.right()) {
+        x = frame.left() - kWidth;
+    }
+    x = std::clamp(x, available.left(), std::max(available.left(), available.right() - kWidth));
+    const int y = std::clamp(frame.top(), available.top(),
+                             std::max(available.top(), available.bottom() - height));
+    move(x, y);
+}
+
+void RollWindow::copyLines() {
+    std::vector<std::size_t> rows;
+    for (const QModelIndex& index : list_->selectionModel()->selectedRows()) {
+        rows.push_back(static_cast<std::size_t>(index.row()));
+    }
+    context_.ports.clipboard.setText(roll_.copyText(rows));
+}
+
+void RollWindow::clearRoll() {
+    if (context_.ports.messages.askOkCancel(kTitle, "計算の記録をすべて消去しますか？",
+                                            MessageIcon::Question)) {
+        roll_.clear();
+        refresh();
+    }
+}
+
+void RollWindow::enterLine(int row) {
+    const DeskFigure& line = roll_.line(static_cast<std::size_t>(row));
+    // A divider or an overflow ("1,234E") holds no number to reuse.
+    if (line.kind == DeskFigure::Kind::Divider || line.number.ends_with('E')) {
+        return;
+    }
+    std::string digits = line.number;
+    std::erase(digits, ',');
+    enterNumber_(readLeadingNumber(digits));
+}
+
+} // namespace vizadivu
