@@ -78,14 +78,3 @@ BENCHMARK(AppendThousandthRow)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 } // namespace
 } // namespace vizadivu
-
-int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    }
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
