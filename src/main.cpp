@@ -1,7 +1,7 @@
 #include "shell/app_context.h"
 #include "shell/app_folders.h"
+#include "shell/application_setup.h"
 #include "shell/platform_choice.h"
-#include "shell/program_pictures.h"
 #include "shell/qt_ports.h"
 #include "suite_windows.h"
 
@@ -21,7 +21,7 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("vizadivu"));
     QGuiApplication::setDesktopFileName(QStringLiteral(VIZADIVU_APP_ID));
-    QApplication::setWindowIcon(programIcon());
+    setUpApplication(app);
     QtPorts ports;
     const AppFolders folders =
         chooseAppFolders(QCoreApplication::applicationDirPath().toStdString(),

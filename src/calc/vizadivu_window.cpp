@@ -25,6 +25,7 @@
 #include <QScreen>
 #include <QSlider>
 #include <QTimer>
+#include <algorithm>
 
 namespace vizadivu {
 namespace {
@@ -551,16 +552,23 @@ void VIZadivu::layOutControls(bool big) {
     label13_->setGeometry(gap + inner / 3, 2, inner / 6, indicatorHeight);
     label12_->setGeometry(gap + inner / 2, 2, inner / 2, indicatorHeight);
     displayPointSize_ = big ? 28 : 15;
-    label1_->setGeometry(gap, indicatorHeight, inner, displayHeight - indicatorHeight - 2);
+    label1_->setGeometry(gap, 2 + indicatorHeight, inner, displayHeight - indicatorHeight - 4);
     fitDisplayFont();
 
-    // Selectors: the decimal places, the rounding, and beside them the small tool buttons.
+    // Selectors: the decimal places, the rounding, and beside them the timer picture and the
+    // two small tool buttons, which keep a size a person can hit; the sliders share the rest.
+    const int least = minimumControlPixels();
     int y = margin + displayHeight + gap;
-    const int sliderHeight = big ? 26 : 18;
+    const int sliderHeight = std::max(least, big ? 26 : 18);
     const int labelHeight = big ? 18 : 12;
+    const int selectorsHeight = sliderHeight + labelHeight;
+    const int pictureSize = selectorsHeight;
+    const int smallButtonWidth = std::max(least, width * 6 / 100);
+    const int rightWidth = pictureSize + 2 * gap + 2 * smallButtonWidth;
+    const int slidersWidth = width - 2 * margin - 4 * gap - rightWidth;
     const QFont labelFont = sized(base, big ? 10 : 7);
-    const int sld1Width = width * 47 / 100;
-    const int sld2Width = width * 17 / 100;
+    const int sld1Width = slidersWidth * 47 / 64;
+    const int sld2Width = slidersWidth - sld1Width;
     sld1_->setGeometry(margin, y, sld1Width, sliderHeight);
     const int sld2Left = margin + sld1Width + gap * 2;
     sld2_->setGeometry(sld2Left, y, sld2Width, sliderHeight);
@@ -569,7 +577,7 @@ void VIZadivu::layOutControls(bool big) {
         const int inset = big ? 8 : 6;
         const int span = slider->width() - 2 * inset;
         const int steps = static_cast<int>(labels.size()) - 1;
-        const int labelWidth = big ? 28 : 20;
+        const int labelWidth = std::min(big ? 28 : 20, span / steps);
         for (int i = 0; i <= steps; ++i) {
             const int centre = slider->x() + inset + span * i / steps;
             labels[i]->setFont(labelFont);
@@ -580,14 +588,10 @@ void VIZadivu::layOutControls(bool big) {
     placeUnder(placeLabels_, sld1_);
     placeUnder(roundingLabels_, sld2_);
 
-    const int selectorsHeight = sliderHeight + labelHeight;
-    const int rightLeft = sld2Left + sld2Width + gap * 2;
-    const int rightWidth = width - margin - rightLeft;
-    const int pictureSize = selectorsHeight;
+    const int rightLeft = width - margin - rightWidth;
     QLabel* picture = big ? image1_ : image2_;
     picture->setGeometry(rightLeft, y, pictureSize, pictureSize);
     picture->setPixmap(timerPicture(pictureSize - 2));
-    const int smallButtonWidth = (rightWidth - pictureSize - 2 * gap) / 2;
     const QFont toolFont = sized(base, big ? 10 : 7);
     button("Command31")->setFont(sized(base, big ? 22 : 9));
     button("Command31")
@@ -599,7 +603,7 @@ void VIZadivu::layOutControls(bool big) {
 
     // The tools row.
     y += selectorsHeight + gap;
-    const int toolHeight = big ? 30 : 18;
+    const int toolHeight = std::max(least, big ? 30 : 18);
     const int toolWidth = (width - 2 * margin - 2 * gap) / 3;
     int x = margin;
     for (const char* name : {"Command29", "Command30", "Command33"}) {

@@ -56,7 +56,7 @@ HIZUKE::HIZUKE(AppContext& context) : context_(context), calculator_(context.por
     setTabOrder(text2_, text3_);
     finishWindow(this);
     placeAtMainWindowPosition(this, context_.dataFile("DIZOD.DAT"));
-    text1_->setFocus(Qt::OtherFocusReason);
+    moveFocusVisibly(text1_);
 }
 
 QLabel* HIZUKE::makeLabel(const char* name, const QString& caption) {
@@ -252,7 +252,7 @@ bool HIZUKE::handleBoxKey(QLineEdit* box, int windowsKeyCode) {
     if (*key == BoxKey::UpArrow) {
         box->clear();
         if (side == DateSide::Calc) {
-            text1_->setFocus(Qt::OtherFocusReason);
+            moveFocusVisibly(text1_);
         }
         return true;
     }
@@ -345,7 +345,7 @@ void HIZUKE::moveFocus(DateFocus focus) {
         target = command5_;
         break;
     }
-    target->setFocus(Qt::OtherFocusReason);
+    moveFocusVisibly(target);
 }
 
 } // namespace vizadivu

@@ -103,6 +103,7 @@ SUUSIKI::SUUSIKI(AppContext& context) : context_(context), session_(context.data
     buildHelpPanels();
 
     finishWindow(this);
+    keepOwnSize(this);
     placeAtMainWindowPosition(this, context_.dataFile("DIZOD.DAT"));
 }
 
@@ -255,10 +256,10 @@ void SUUSIKI::buildHelpPanels() {
         frame->setAutoFillBackground(true);
         shown = named(new QLabel(frame), QLatin1String(labelName));
         close = button(frame, closeName, QStringLiteral("閉"));
-        auto* layout = new QVBoxLayout(frame);
-        layout->addWidget(shown);
-        layout->addStretch();
-        layout->addWidget(close, 0, Qt::AlignRight);
+        // "閉" beside the text, so that the longest help still fits the window's height.
+        auto* layout = new QHBoxLayout(frame);
+        layout->addWidget(shown, 1, Qt::AlignTop);
+        layout->addWidget(close, 0, Qt::AlignTop);
         frame->hide();
         return frame;
     };
@@ -275,14 +276,12 @@ void SUUSIKI::buildHelpPanels() {
     });
 }
 
-// The window stands where the calculator stood, pulled back inside the screen's right edge.
-
 // The help panels cover the buttons below the formula box.
 void SUUSIKI::placePanels() {
     QRect area = centralWidget()->rect();
     area.setTop(text2_->mapTo(centralWidget(), QPoint(0, text2_->height())).y());
     for (QFrame* panel : {picture1_, picture2_}) {
-        panel->setGeometry(QRect(area.topLeft(), area.size().expandedTo(panel->sizeHint())));
+        panel->setGeometry(area);
     }
 }
 
@@ -353,7 +352,7 @@ int SUUSIKI::editPosition() const {
 
 void SUUSIKI::showEdit(const BoxEdit& edit) {
     text2_->setText(QString::fromStdU16String(edit.text));
-    text2_->setFocus();
+    moveFocusVisibly(text2_);
     text2_->setCursorPosition(static_cast<int>(edit.cursor));
 }
 
@@ -361,7 +360,7 @@ void SUUSIKI::clearEntry() {
     session_.clearEntry();
     label1_->clear();
     showBox();
-    text2_->setFocus();
+    moveFocusVisibly(text2_);
 }
 
 void SUUSIKI::calculate() {
@@ -373,7 +372,7 @@ void SUUSIKI::calculateFromList() {
     const QString formula = combo1_->currentText();
     text2_->setText(formula);
     evaluate(formula);
-    combo1_->setFocus();
+    moveFocusVisibly(combo1_);
     combo1_->lineEdit()->end(false);
 }
 
@@ -400,7 +399,7 @@ void SUUSIKI::clearAllSlots() {
         session_.clearAllSlots();
         showSlots();
     }
-    text2_->setFocus();
+    moveFocusVisibly(text2_);
 }
 
 void SUUSIKI::openFormulaFile() {
@@ -437,7 +436,7 @@ void SUUSIKI::showFunctionHelp() {
     placePanels();
     picture2_->show();
     picture2_->raise();
-    command40_->setFocus();
+    moveFocusVisibly(command40_);
 }
 
 void SUUSIKI::showUsageHelp() {
@@ -446,7 +445,7 @@ void SUUSIKI::showUsageHelp() {
     placePanels();
     picture1_->show();
     picture1_->raise();
-    command39_->setFocus();
+    moveFocusVisibly(command39_);
 }
 
 void SUUSIKI::back() {
@@ -472,7 +471,7 @@ void SUUSIKI::showBox() {
 }
 
 void SUUSIKI::focusBoxAtEnd() {
-    text2_->setFocus();
+    moveFocusVisibly(text2_);
     text2_->end(false);
 }
 

@@ -23,4 +23,23 @@ QStringList qtFileFilters(const QString& classicFilter) {
     return filters;
 }
 
+QStringList openDialogFilters(const QString& classicFilter) {
+    return qtFileFilters(classicFilter) << QStringLiteral("すべてのファイル (*)");
+}
+
+QString defaultSuffix(const QString& classicFilter) {
+    const QStringList parts = classicFilter.split(QLatin1Char('|'));
+    if (parts.size() < 2) {
+        return {};
+    }
+    const QString pattern = parts[1].split(QLatin1Char(';')).constFirst().trimmed();
+    if (!pattern.startsWith(QStringLiteral("*."))) {
+        return {};
+    }
+    const QString suffix = pattern.mid(2);
+    const bool plain = !suffix.isEmpty() && !suffix.contains(QLatin1Char('*')) &&
+                       !suffix.contains(QLatin1Char('?')) && !suffix.contains(QLatin1Char('.'));
+    return plain ? suffix : QString();
+}
+
 } // namespace vizadivu

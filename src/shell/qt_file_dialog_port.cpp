@@ -10,16 +10,33 @@
 namespace vizadivu {
 namespace {
 
+QString titleOf(const FileDialogRequest& request, QFileDialog::AcceptMode mode) {
+    if (!request.title.empty()) {
+        return QString::fromStdString(request.title);
+    }
+    return mode == QFileDialog::AcceptOpen ? QStringLiteral("ﾌｧｲﾙを開く")
+                                           : QStringLiteral("名前を付けて保存");
+}
+
 std::optional<std::string> run(const FileDialogRequest& request, QFileDialog::AcceptMode mode) {
-    QFileDialog dialog(QApplication::activeWindow(), QString::fromStdString(request.title),
+    QFileDialog dialog(QApplication::activeWindow(), titleOf(request, mode),
                        QString::fromStdString(request.initialFolder));
+    dialog.setObjectName(QStringLiteral("fileDialog"));
     dialog.setAcceptMode(mode);
-    dialog.setFileMode(mode == QFileDialog::AcceptOpen ? QFileDialog::ExistingFile
-                                                       : QFileDialog::AnyFile);
     dialog.setOption(QFileDialog::DontUseNativeDialog);
-    const QStringList filters = qtFileFilters(QString::fromStdString(request.filter));
-    if (!filters.isEmpty()) {
-        dialog.setNameFilters(filters);
+    const QString filter = QString::fromStdString(request.filter);
+    if (mode == QFileDialog::AcceptOpen) {
+        dialog.setFileMode(QFileDialog::ExistingFile);
+        dialog.setNameFilters(openDialogFilters(filter));
+    } else {
+        // A name typed without an extension gets the tool's, so the open dialog lists it
+        // again; the dialog asks before it replaces an existing file.
+        dialog.setFileMode(QFileDialog::AnyFile);
+        dialog.setDefaultSuffix(defaultSuffix(filter));
+        const QStringList filters = qtFileFilters(filter);
+        if (!filters.isEmpty()) {
+            dialog.setNameFilters(filters);
+        }
     }
     if (!request.defaultName.empty()) {
         dialog.selectFile(QString::fromStdString(request.defaultName));

@@ -1,5 +1,8 @@
 #include "shell/qt_message_box_port.h"
 
+#include "shell/window_setup.h"
+
+#include <QAbstractButton>
 #include <QApplication>
 #include <QMessageBox>
 
@@ -26,6 +29,9 @@ int run(const std::string& title, const std::string& text, MessageIcon icon,
         QMessageBox::StandardButtons buttons) {
     QMessageBox box(qtIcon(icon), QString::fromStdString(title), QString::fromStdString(text),
                     buttons, QApplication::activeWindow());
+    for (QAbstractButton* button : box.buttons()) {
+        button->setFixedSize(dialogButtonSize());
+    }
     return box.exec();
 }
 

@@ -36,6 +36,7 @@ std::unique_ptr<QPrinter> QtPrinterPort::preparePrinter() {
         return printer;
     }
     QPrintDialog dialog(printer.get(), QApplication::activeWindow());
+    dialog.setWindowTitle(QStringLiteral("印刷"));
     if (dialog.exec() != QDialog::Accepted) {
         return nullptr;
     }

@@ -44,6 +44,7 @@ VER::VER(QWidget* parent) : QDialog(parent) {
     auto* close = new QPushButton(QStringLiteral("閉"), this);
     close->setObjectName(QStringLiteral("Command1"));
     close->setDefault(true);
+    close->setFixedSize(dialogButtonSize());
     connect(close, &QPushButton::clicked, this, &QDialog::accept);
 
     auto* layout = new QVBoxLayout(this);

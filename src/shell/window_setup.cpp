@@ -1,12 +1,16 @@
 #include "shell/window_setup.h"
 
+#include "shell/program_pictures.h"
+#include "shell/screen_placement.h"
 #include "shell/settings_record.h"
 
 #include <QAbstractButton>
 #include <QGuiApplication>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QScreen>
 #include <QWidget>
+#include <algorithm>
 #include <cmath>
 
 namespace vizadivu {
@@ -35,6 +39,23 @@ class EnterPressesButton : public QObject {
     }
 };
 
+// Pulls the window back onto the screen whenever it appears or changes its size (a layout
+// switch, a large display), so no part of it is ever out of reach.
+class KeepsOnScreen : public QObject {
+  public:
+    using QObject::QObject;
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        auto* window = static_cast<QWidget*>(watched);
+        if (event->type() == QEvent::Show ||
+            (event->type() == QEvent::Resize && window->isVisible())) {
+            keepOnScreen(window);
+        }
+        return false;
+    }
+};
+
 double logicalDpi() {
     const QScreen* screen = QGuiApplication::primaryScreen();
     return screen ? screen->logicalDotsPerInch() : 96.0;
@@ -51,9 +72,55 @@ void finishWindow(QWidget* window) {
         }
         if (qobject_cast<QAbstractButton*>(widget)) {
             widget->installEventFilter(enterFilter);
+            widget->setMinimumSize(std::max(widget->minimumWidth(), minimumControlPixels()),
+                                   std::max(widget->minimumHeight(), minimumControlPixels()));
         }
     }
     window->setAccessibleDescription(window->objectName());
+    window->setWindowIcon(programIcon());
+    window->installEventFilter(new KeepsOnScreen(window));
+}
+
+void keepOwnSize(QWidget* window) {
+    window->ensurePolished();
+    const QString tallLine = QStringLiteral("漢あＡgjÅ");
+    for (QLabel* label : window->findChildren<QLabel*>()) {
+        if (label->pixmap().isNull() && !label->wordWrap()) {
+            const int line = QFontMetrics(label->font()).boundingRect(tallLine).height() +
+                             2 * (label->frameWidth() + label->margin());
+            label->setMinimumHeight(std::max(label->minimumHeight(), line));
+        }
+    }
+    window->setFixedSize(window->sizeHint());
+}
+
+void keepOnScreen(QWidget* window) {
+    QList<QRect> areas;
+    for (const QScreen* screen : QGuiApplication::screens()) {
+        areas << screen->availableGeometry();
+    }
+    const QRect frame = window->frameGeometry();
+    const QPoint shift = placedOnScreens(frame, areas) - frame.topLeft();
+    if (!shift.isNull()) {
+        // Moved by the difference: move() and pos() agree on what they mean whether or not
+        // the frame is known yet.
+        window->move(window->pos() + shift);
+    }
+}
+
+void moveFocusVisibly(QWidget* target) {
+    // The styles draw the focus frame only in a window where the keyboard moved the focus.
+    target->window()->setAttribute(Qt::WA_KeyboardFocusChange);
+    target->setFocus(Qt::OtherFocusReason);
+    target->update();
+}
+
+QSize dialogButtonSize() {
+    return {twips(1215), twips(375)};
+}
+
+int minimumControlPixels() {
+    return twips(360);
 }
 
 void setOuterSizeInTwips(QWidget* window, double widthTwips, double heightTwips) {
@@ -77,6 +144,7 @@ void placeAtMainWindowPosition(QWidget* window, const std::filesystem::path& set
                               pixelsToTwips(screen->geometry().width()));
     }
     window->move(twips(left), twips(settings->top));
+    keepOnScreen(window);
 }
 
 int twips(double value) {

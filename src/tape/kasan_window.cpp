@@ -92,6 +92,7 @@ KASAN::KASAN(AppContext& context, TapeMemory& memory)
     });
     connect(grid_, &QTableView::clicked, this, [this] { focusEntry(); });
     finishWindow(this);
+    keepOwnSize(this);
 }
 
 void KASAN::buildToolbar() {
@@ -207,6 +208,7 @@ void KASAN::buildPanels() {
     picture1_->setFrameStyle(QFrame::Box | QFrame::Plain);
     picture1_->setAutoFillBackground(true);
     label3_ = label(picture1_, "Label3");
+    label3_->setWordWrap(true);
     QPushButton* close = button(picture1_, "Command5", QStringLiteral("閉"));
     connect(close, &QPushButton::clicked, this, [this] {
         picture1_->hide();
@@ -238,12 +240,11 @@ void KASAN::buildPanels() {
     picture2_->hide();
 }
 
-// The panels lie over the grid: the notes cover it (wider where their lines need it), the
-// print panel sits in its middle.
+// The notes cover every control below the tool bar, so that no part of one shows beside them;
+// the print panel sits in the middle of the grid.
 void KASAN::placePanels() {
     const QRect gridArea(grid_->mapTo(centralWidget(), QPoint(0, 0)), grid_->size());
-    picture1_->setGeometry(
-        QRect(gridArea.topLeft(), gridArea.size().expandedTo(picture1_->sizeHint())));
+    picture1_->setGeometry(centralWidget()->rect());
     const QSize printSize = picture2_->sizeHint();
     picture2_->setGeometry(
         QRect(QPoint(0, 0), printSize)
@@ -336,7 +337,7 @@ void KASAN::scrollGridTo(int tapeRow) {
 }
 
 void KASAN::focusEntry() {
-    text1_->setFocus();
+    moveFocusVisibly(text1_);
 }
 
 void KASAN::openTapeFile() {
@@ -372,7 +373,7 @@ void KASAN::showPrintPanel() {
     placePanels();
     picture2_->show();
     picture2_->raise();
-    command7_->setFocus();
+    moveFocusVisibly(command7_);
 }
 
 void KASAN::printTape() {

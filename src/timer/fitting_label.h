@@ -4,8 +4,8 @@
 
 namespace vizadivu {
 
-// A label for the large displays: its font keeps the size asked for, and a text wider than
-// the label is drawn narrower instead of being cut off at both ends.
+// A label for the large displays: its font keeps the size asked for, and a text wider or
+// taller than the label is drawn narrower or flatter instead of being cut off.
 class FittingLabel : public QLabel {
     Q_OBJECT
 

@@ -20,6 +20,7 @@
 #include <QShowEvent>
 #include <QTableWidget>
 #include <QVBoxLayout>
+#include <algorithm>
 
 namespace vizadivu {
 namespace {
@@ -27,6 +28,7 @@ namespace {
 constexpr int kEnterKey = 13;
 constexpr int kGridRows = kSoundEntryCount + 1;
 constexpr std::array<double, 4> kColumnTwips{500, 600, 800, 2000};
+constexpr int kNameColumn = 2;
 
 QTableWidgetItem* gridCell(const std::string& text, bool fixed, bool leftAligned) {
     auto* item = new QTableWidgetItem(QString::fromStdString(text));
@@ -50,6 +52,7 @@ ONGEN::ONGEN(AppContext& context, TimerSharedState& timer)
     addHelpToolBar(this, context_);
     buildControls();
     finishWindow(this);
+    keepOwnSize(this);
 }
 
 void ONGEN::buildMenus() {
@@ -72,8 +75,14 @@ void ONGEN::buildGrid(QWidget* parent) {
     g1_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     int width = 2 * g1_->frameWidth();
     for (int column = 0; column < 4; ++column) {
-        g1_->setColumnWidth(column, twips(kColumnTwips[column]));
-        width += twips(kColumnTwips[column]);
+        int columnWidth = twips(kColumnTwips[column]);
+        if (column == kNameColumn) {
+            // The longest name shows whole, with the cell's padding on both sides.
+            columnWidth =
+                std::max(columnWidth, fullWidthTextWidth(g1_, kLongestSoundName) + twips(150));
+        }
+        g1_->setColumnWidth(column, columnWidth);
+        width += columnWidth;
     }
     g1_->setMinimumWidth(width);
     g1_->setMinimumHeight(2 * g1_->frameWidth() +
@@ -180,7 +189,7 @@ void ONGEN::openBox(SoundSourceBox which) {
     box->setText(QString::fromStdString(form_.openBox(which)));
     box->show();
     box->raise();
-    box->setFocus(Qt::OtherFocusReason);
+    moveFocusVisibly(box);
 }
 
 void ONGEN::apply(const SoundSourceStep& step, QLineEdit* box) {
@@ -200,13 +209,13 @@ void ONGEN::apply(const SoundSourceStep& step, QLineEdit* box) {
         openBox(SoundSourceBox::Name);
         break;
     case SoundSourceFocus::ChooseButton:
-        command2_->setFocus(Qt::OtherFocusReason);
+        moveFocusVisibly(command2_);
         break;
     case SoundSourceFocus::SaveButton:
-        command1_->setFocus(Qt::OtherFocusReason);
+        moveFocusVisibly(command1_);
         break;
     case SoundSourceFocus::ResetButton:
-        command4_->setFocus(Qt::OtherFocusReason);
+        moveFocusVisibly(command4_);
         break;
     }
 }

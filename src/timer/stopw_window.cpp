@@ -75,6 +75,10 @@ void STOPW::buildControls() {
     connect(command3, &QPushButton::clicked, this, &STOPW::clear);
     connect(command6, &QPushButton::clicked, this, &STOPW::backToMenu);
     connect(command4, &QPushButton::clicked, this, [this] { context_.navigator.endProgram(); });
+    // One height for the row whatever the caption's script ("CONT" beside "スタート").
+    for (QPushButton* button : {command1_, command2_, command5_, command3, command6, command4}) {
+        button->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
+    }
     auto* buttons = new QGridLayout;
     buttons->addWidget(command1_, 0, 0);
     buttons->addWidget(command2_, 0, 1);
@@ -107,13 +111,13 @@ void STOPW::becomeActive() {
     setPointSize(label5_, kLargeDisplayPoints);
     option1_->setChecked(true);
     showLargeDisplay(false);
-    command1_->setFocus();
+    moveFocusVisibly(command1_);
 }
 
 void STOPW::start() {
     stopwatch_.start(context_.ports.clock.now());
     displayTicker_->begin();
-    command2_->setFocus();
+    moveFocusVisibly(command2_);
 }
 
 // Pausing and continuing act only in their own state, so that a second "一時停止" or one
@@ -124,7 +128,7 @@ void STOPW::pause() {
     }
     displayTicker_->end();
     showElapsed();
-    command5_->setFocus();
+    moveFocusVisibly(command5_);
 }
 
 void STOPW::resume() {
@@ -132,14 +136,14 @@ void STOPW::resume() {
         return;
     }
     displayTicker_->begin();
-    command2_->setFocus();
+    moveFocusVisibly(command2_);
 }
 
 void STOPW::clear() {
     stopwatch_.clear();
     displayTicker_->end();
     showElapsed();
-    command1_->setFocus();
+    moveFocusVisibly(command1_);
 }
 
 void STOPW::backToMenu() {
@@ -157,7 +161,7 @@ void STOPW::showElapsed() {
 
 void STOPW::showLargeDisplay(bool large) {
     picture1_->setVisible(large);
-    setOuterWidthInTwips(this, large ? kLargeWidth : kNormalWidth);
+    setOuterWidthInTwips(this, large ? kLargeWidth : kNormalWidth, picture1_);
 }
 
 } // namespace vizadivu

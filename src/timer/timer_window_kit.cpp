@@ -102,6 +102,15 @@ void paintBox(QLineEdit* box, const Rgb& colour) {
         QStringLiteral("background-color: %1; color: black;").arg(cssColour(colour)));
 }
 
+void tightenGroup(QLayout* layout) {
+    layout->setContentsMargins(6, 2, 6, 2);
+    layout->setSpacing(0);
+}
+
+int fullWidthTextWidth(const QWidget* widget, int characters) {
+    return widget->fontMetrics().horizontalAdvance(QString(characters, QChar(0x3042)));
+}
+
 void setPointSize(QLabel* label, int pointSize) {
     QFont font = label->font();
     font.setPointSize(pointSize);
@@ -120,6 +129,7 @@ DisplaySizeChoice makeDisplaySizeChoice(QWidget* parent, const char* frameName,
     large->setObjectName(QLatin1String(largeName));
     auto* layout = new QBoxLayout(
         orientation == Qt::Horizontal ? QBoxLayout::LeftToRight : QBoxLayout::TopToBottom, frame);
+    tightenGroup(layout);
     layout->addWidget(normal);
     layout->addWidget(large);
     for (QRadioButton* option : {normal, large}) {
@@ -138,11 +148,35 @@ void addHelpToolBar(QMainWindow* window, AppContext& context) {
                                [&context, window] { openManual(context, window); }}});
 }
 
-void setOuterWidthInTwips(QWidget* window, double widthTwips) {
+namespace {
+
+// The window's height hint as if the large display were shown, whether it is or not.
+int heightWithLargeDisplay(QWidget* window, QWidget* largeDisplay) {
+    const QSizePolicy policy = largeDisplay->sizePolicy();
+    QSizePolicy retained = policy;
+    retained.setRetainSizeWhenHidden(true);
+    const auto measure = [window, largeDisplay](const QSizePolicy& used) {
+        largeDisplay->setSizePolicy(used);
+        for (QWidget* widget = largeDisplay->parentWidget(); widget;
+             widget = widget->parentWidget()) {
+            if (widget->layout()) {
+                widget->layout()->invalidate();
+            }
+        }
+        return window->sizeHint().height();
+    };
+    const int height = measure(retained);
+    measure(policy);
+    return height;
+}
+
+} // namespace
+
+void setOuterWidthInTwips(QWidget* window, double widthTwips, QWidget* largeDisplay) {
     window->setMinimumSize(0, 0);
     window->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
     const int frameHeight = window->frameGeometry().height() - window->geometry().height();
-    const int height = window->sizeHint().height();
+    const int height = heightWithLargeDisplay(window, largeDisplay);
     setOuterSizeInTwips(window, widthTwips, pixelsToTwips(height + frameHeight));
 }
 

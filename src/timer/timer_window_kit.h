@@ -11,6 +11,7 @@ class QFrame;
 class QGroupBox;
 class QRadioButton;
 class QLabel;
+class QLayout;
 class QLineEdit;
 class QMainWindow;
 class QMenu;
@@ -37,6 +38,14 @@ QLabel* makeShape(QWidget* parent, const char* name);
 void paintShape(QLabel* shape, const Rgb& colour);
 // The background colour of an entry box.
 void paintBox(QLineEdit* box, const Rgb& colour);
+// Lays the option buttons of a group box close together, so that buttons of a size a person
+// can hit fit the windows' designed heights.
+void tightenGroup(QLayout* layout);
+// Sound-source names of up to this many full-width characters show whole wherever they
+// appear.
+inline constexpr int kLongestSoundName = 8;
+// The width that `characters` full-width characters take in the widget's font.
+int fullWidthTextWidth(const QWidget* widget, int characters);
 // Sets a label's font size in points.
 void setPointSize(QLabel* label, int pointSize);
 
@@ -55,7 +64,9 @@ DisplaySizeChoice makeDisplaySizeChoice(QWidget* parent, const char* frameName,
 // The tool bar `Toolbar1`, whose button 1 opens the manual.
 void addHelpToolBar(QMainWindow* window, AppContext& context);
 
-// Resizes the window to an outer width in twips, keeping the height its controls need.
-void setOuterWidthInTwips(QWidget* window, double widthTwips);
+// Resizes the window to an outer width in twips. Its height is the same in both display
+// sizes: what its controls need with the large display shown, so that switching the display
+// size changes only the width.
+void setOuterWidthInTwips(QWidget* window, double widthTwips, QWidget* largeDisplay);
 
 } // namespace vizadivu

@@ -201,7 +201,8 @@ void TM1::buildRow(QWidget* parent, int k) {
     r.target = makeLabel(parent, names.target);
     r.target->setMinimumWidth(56);
     r.soundName = makeLabel(parent, names.soundName);
-    r.soundName->setMinimumWidth(40);
+    // The longest name shows whole and keeps clear of the indicator beside it.
+    r.soundName->setMinimumWidth(fullWidthTextWidth(r.soundName, kLongestSoundName) + 4);
     r.shape = makeShape(parent, names.shape);
     r.memo = makeBox(parent, names.memo);
     r.stop = makeButton(parent, names.stop, QStringLiteral("停止"));
@@ -317,12 +318,12 @@ bool TM1::memoBoxKey(int k, int key) {
         return false;
     }
     if (k == NoticeAlarmBank::kAlarmCount) {
-        command14_->setFocus();
+        moveFocusVisibly(command14_);
     } else if (bank_.alarm(k + 1).timeBoxEnabled()) {
         focusTimeBox(k + 1);
     } else {
         // The next alarm rings or has rung: its time box stays locked until it is cleared.
-        row(k + 1).memo->setFocus();
+        moveFocusVisibly(row(k + 1).memo);
     }
     return true;
 }
@@ -331,7 +332,7 @@ void TM1::enterTime(int k) {
     Row& r = row(k);
     switch (bank_.enter(k, r.time->text().toStdString())) {
     case TimeEntryOutcome::FocusMemo:
-        r.memo->setFocus();
+        moveFocusVisibly(r.memo);
         return;
     case TimeEntryOutcome::Beep:
         context_.ports.sound.beep();
@@ -339,7 +340,7 @@ void TM1::enterTime(int k) {
     case TimeEntryOutcome::Armed:
         r.time->clear();
         refreshRow(k);
-        r.memo->setFocus();
+        moveFocusVisibly(r.memo);
         r.check->start();
         return;
     case TimeEntryOutcome::AlreadyPassed:
@@ -366,7 +367,7 @@ void TM1::focusTimeBoxStepping(int k, int step) {
         }
     }
     if (step > 0) {
-        row(NoticeAlarmBank::kAlarmCount).memo->setFocus();
+        moveFocusVisibly(row(NoticeAlarmBank::kAlarmCount).memo);
     }
 }
 
@@ -378,12 +379,12 @@ void TM1::focusTimeBox(int k) {
     if (box->hasFocus()) {
         timeBoxFocused(k);
     } else if (isActiveWindow()) {
-        box->setFocus(Qt::OtherFocusReason);
+        moveFocusVisibly(box);
     } else {
         // The focus event arrives only once the window is active, and then as a return to
         // the window: take the visit now.
         timeBoxFocused(k);
-        box->setFocus(Qt::OtherFocusReason);
+        moveFocusVisibly(box);
     }
 }
 
@@ -413,7 +414,7 @@ void TM1::checkTick(int k) {
     if (!r.ring->isActive() && bank_.ringLoop(k).isRunning()) {
         r.ring->start(bank_.ringLoop(k).tickIntervalMs());
     }
-    r.stop->setFocus();
+    moveFocusVisibly(r.stop);
     if (due == DueCheck::BecameDue) {
         const std::string memo = r.memo->text().toStdString();
         DesktopNotifier::notify(
@@ -496,7 +497,8 @@ void TM1::showLargeClock(bool large) {
 }
 
 void TM1::applyWidth() {
-    setOuterWidthInTwips(this, picture1_->isVisibleTo(this) ? kLargeWidth : kNormalWidth);
+    setOuterWidthInTwips(this, picture1_->isVisibleTo(this) ? kLargeWidth : kNormalWidth,
+                         picture1_);
 }
 
 void TM1::showClock() {

@@ -96,15 +96,20 @@ void TM2::buildControls() {
     auto* left = new QVBoxLayout;
     left->addWidget(buildEntries(central));
     left->addWidget(buildTimes(central));
-    auto* top = new QHBoxLayout;
+    top_ = new QWidget(central);
+    auto* top = new QHBoxLayout(top_);
+    top->setContentsMargins(0, 0, 0, 0);
     top->addLayout(left, 1);
     top->addWidget(buildSounds(central));
     top->addLayout(buttons);
 
     picture1_ = makeLargeDisplay(central, "Label23", kLargeDisplayPoints, label23_);
+    // The window's heights are fixed: the display fits its digits into the room left to it.
+    label23_->setMinimumHeight(0);
+    label23_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
 
     auto* layout = new QVBoxLayout(central);
-    layout->addLayout(top);
+    layout->addWidget(top_);
     layout->addWidget(picture1_, 1);
 }
 
@@ -174,6 +179,7 @@ QWidget* TM2::buildSounds(QWidget* parent) {
     auto* frame3 = new QGroupBox(QStringLiteral("音"), panel);
     frame3->setObjectName(QStringLiteral("Frame3"));
     auto* sounds = new QGridLayout(frame3);
+    tightenGroup(sounds);
     static constexpr const char* kOptions[][3] = {{"Option1", "Ring", "Label20"},
                                                   {"Option2", "Bell", "Label21"},
                                                   {"Option3", "BEEP", "Label22"}};
@@ -214,7 +220,7 @@ void TM2::becomeActive() {
     displayTick();
     label19_->setText(
         QString::fromStdString(countdownDurationText(timer_.durations.countdownSeconds())));
-    entries_[0]->setFocus();
+    moveFocusVisibly(entries_[0]);
 }
 
 bool TM2::eventFilter(QObject* watched, QEvent* event) {
@@ -232,9 +238,9 @@ bool TM2::eventFilter(QObject* watched, QEvent* event) {
         for (std::size_t i = 0; i < entries_.size(); ++i) {
             if (watched == entries_[i]) {
                 if (i + 1 < entries_.size()) {
-                    entries_[i + 1]->setFocus();
+                    moveFocusVisibly(entries_[i + 1]);
                 } else {
-                    command1_->setFocus();
+                    moveFocusVisibly(command1_);
                 }
                 return true;
             }
@@ -275,7 +281,7 @@ void TM2::clear() {
     for (QLineEdit* entry : entries_) {
         entry->clear();
     }
-    entries_[0]->setFocus();
+    moveFocusVisibly(entries_[0]);
 }
 
 void TM2::backToMenu() {
@@ -342,9 +348,18 @@ void TM2::showDurationChecks() {
 }
 
 void TM2::showLargeDisplay(bool large) {
+    // The controls above the large display keep the place and size they have without it.
+    if (large) {
+        centralWidget()->layout()->activate();
+        top_->setFixedSize(top_->size());
+    } else {
+        top_->setMinimumSize(0, 0);
+        top_->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    }
     picture1_->setVisible(large);
     setOuterSizeInTwips(this, large ? kLargeWidth : kNormalWidth,
                         large ? kLargeHeight : kNormalHeight);
+    centralWidget()->layout()->activate();
 }
 
 void TM2::setIndicator(bool white) {

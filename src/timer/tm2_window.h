@@ -76,6 +76,7 @@ class TM2 : public QMainWindow {
     QLabel* label23_ = nullptr;
     std::array<QLabel*, 3> samples_{};
     QLabel* shape1_ = nullptr;
+    QWidget* top_ = nullptr;
     QFrame* picture1_ = nullptr;
     QRadioButton* option4_ = nullptr;
     QRadioButton* option5_ = nullptr;

@@ -2,7 +2,9 @@
 #include "calc/desk_shared_state.h"
 #include "calc/vizadivu_window.h"
 #include "common/atomic_file.h"
+#include "common/leading_number.h"
 #include "shell/window_setup.h"
+#include "support/layout_checks.h"
 #include "support/test_app.h"
 #include "support/windows.h"
 
@@ -14,6 +16,7 @@
 #include <QMenu>
 #include <QPointer>
 #include <QPushButton>
+#include <QScreen>
 #include <QSlider>
 #include <QTest>
 #include <QTimer>
@@ -142,9 +145,9 @@ TEST_F(MainWindowTest, SwitchingLayoutKeepsTheCalculationAndSavesEachTime) {
 }
 
 TEST_F(MainWindowTest, StartsInTheSavedLayoutAndPlace) {
-    std::ofstream(app.folder.path() / "DIZOD.DAT", std::ios::binary) << "1440,2880,1,a,,,\r\n";
+    std::ofstream(app.folder.path() / "DIZOD.DAT", std::ios::binary) << "1440,300,1,a,,,\r\n";
     start();
-    EXPECT_EQ(window->pos(), QPoint(twips(1440), twips(2880)));
+    EXPECT_EQ(window->pos(), QPoint(twips(1440), twips(300)));
     EXPECT_EQ(window->findChild<QPushButton*>("Command31")->text(), QStringLiteral("▼"));
     EXPECT_TRUE(window->findChild<QLabel*>("Image1")->isVisible());
     EXPECT_FALSE(window->findChild<QLabel*>("Image2")->isVisible());
@@ -371,6 +374,56 @@ TEST_F(MainWindowTest, OffSavesAPositionOnTheScreen) {
     window->move(-5000, -5000);
     click("Command25");
     EXPECT_EQ(settingsFile(), "0,0,0,,,,\r\n");
+}
+
+// The offscreen test platform has one screen; every place below is measured against it.
+QRect screenArea() {
+    return QGuiApplication::primaryScreen()->availableGeometry();
+}
+
+TEST_F(MainWindowTest, EveryLayoutStaysOnTheScreenAndOffStoresThePlaceShown) {
+    // Saved near the bottom-right corner, in the big layout, or where no screen is now.
+    const QRect area = screenArea();
+    const QPoint corner(area.right() - 40, area.bottom() - 40);
+    const struct {
+        QPoint saved;
+        int layout;
+    } cases[] = {{corner, 1}, {corner, 0}, {{-30000, 40000}, 0}, {{area.width() * 3, 10}, 1}};
+    for (const auto& c : cases) {
+        std::ofstream(app.folder.path() / "DIZOD.DAT", std::ios::binary)
+            << pixelsToTwips(c.saved.x()) << "," << pixelsToTwips(c.saved.y()) << "," << c.layout
+            << ",,,,\r\n";
+        start();
+        EXPECT_TRUE(area.contains(window->frameGeometry())) << c.saved.x() << "," << c.saved.y();
+        const QPoint shown = window->pos();
+        click("Command25");
+        EXPECT_EQ(settingsFile(), std::to_string(static_cast<int>(pixelsToTwips(shown.x()))) + "," +
+                                      std::to_string(static_cast<int>(pixelsToTwips(shown.y()))) +
+                                      "," + std::to_string(c.layout) + ",,,,\r\n");
+        deleteAllWindows();
+    }
+}
+
+TEST_F(MainWindowTest, GrowingLayoutNearTheCornerStaysOnTheScreenAndSavesThatPlace) {
+    start();
+    const QRect area = screenArea();
+    window->move(area.right() - window->frameGeometry().width(),
+                 area.bottom() - window->frameGeometry().height());
+    click("Command31");
+    EXPECT_TRUE(area.contains(window->frameGeometry()));
+    const std::string saved = settingsFile();
+    EXPECT_EQ(readLeadingNumber(saved), pixelsToTwips(window->pos().x()));
+    click("Command31");
+    EXPECT_TRUE(area.contains(window->frameGeometry()));
+}
+
+TEST_F(MainWindowTest, BothLayoutsHaveRoomForEveryControl) {
+    start();
+    const LayoutAllowances allowed{{}, {"Label17", "Text1"}};
+    for (const char* layout : {"small", "big"}) {
+        expectTidyLayout(window, layout, allowed);
+        click("Command31");
+    }
 }
 
 TEST_F(MainWindowTest, CloseBoxSavesNothing) {

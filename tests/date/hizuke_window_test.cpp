@@ -1,6 +1,7 @@
 #include "date/hizuke_window.h"
 #include "date/zodiac_pictures.h"
 #include "shell/window_setup.h"
+#include "support/layout_checks.h"
 #include "support/test_app.h"
 #include "support/windows.h"
 
@@ -266,6 +267,18 @@ TEST(ZodiacPictures, TwelveDistinctAnimalsAtTheRequestedSize) {
         }
         drawn.push_back(image);
     }
+}
+
+TEST_F(HizukeWindowTest, KeepsItsSizeAndLayoutWithBothDatesShown) {
+    open();
+    const QSize size = window->size();
+    expectTidyLayout(window, "open");
+    type("Text1", QStringLiteral("20240101"));
+    type("Text2", QStringLiteral("R060301"));
+    EXPECT_EQ(focused(), control("Command1"));
+    EXPECT_TRUE(focusFrameShows(control("Command1")));
+    expectTidyLayout(window, "both dates");
+    EXPECT_EQ(window->size(), size);
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 #include "formula/slot_file.h"
 #include "formula/suusiki_window.h"
 #include "shell/window_setup.h"
+#include "support/layout_checks.h"
 #include "support/test_app.h"
 #include "support/windows.h"
 
@@ -322,6 +323,30 @@ TEST_F(SuusikiWindowTest, StaysInsideTheRightScreenEdge) {
     const double width = pixelsToTwips(window->geometry().width());
     EXPECT_NEAR(window->pos().x(), twips(screenWidth - width - 20), 1);
     EXPECT_EQ(window->pos().y(), twips(300));
+}
+
+TEST_F(SuusikiWindowTest, KeepsItsSizeAndLayoutInEveryState) {
+    open();
+    const QSize size = window->size();
+    expectTidyLayout(window, "open");
+    enter(QStringLiteral("1/0"));
+    EXPECT_EQ(label("Label1"), QStringLiteral("文法エラー！0で除算"));
+    EXPECT_EQ(window->size(), size) << "the first error text";
+    expectTidyLayout(window, "error");
+    const LayoutAllowances panels{{"Picture1", "Picture2"}, {}};
+    // The function help ("？") and the usage help (tool bar button 4).
+    const std::pair<const char*, const char*> helps[] = {{"Picture2", "Command38"},
+                                                         {"Picture1", "Toolbar1Button4"}};
+    for (const auto& [panel, opener] : helps) {
+        find<QAbstractButton>(QLatin1String(opener))->click();
+        const auto* shown = find<QWidget>(QLatin1String(panel));
+        ASSERT_TRUE(shown->isVisible()) << panel;
+        expectTidyLayout(window, panel, panels);
+        // The whole help text has room in the panel.
+        const QLabel* text = shown->findChild<QLabel*>();
+        EXPECT_LE(text->sizeHint().height(), text->height()) << panel;
+        EXPECT_EQ(window->size(), size) << panel;
+    }
 }
 
 } // namespace

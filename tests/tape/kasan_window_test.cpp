@@ -1,5 +1,6 @@
 #include "common/atomic_file.h"
 #include "shell/window_setup.h"
+#include "support/layout_checks.h"
 #include "support/test_app.h"
 #include "support/windows.h"
 #include "tape/kasan_window.h"
@@ -318,6 +319,37 @@ TEST_F(KasanWindowTest, ValueListOutlivesTheWindowOnceAFileWasUsed) {
     EXPECT_DOUBLE_EQ(tapeMemory.valueList[2], 6);
     EXPECT_EQ(cell(1, 1), QString()) << "count and total belong to the closed window";
     EXPECT_EQ(label("Label5"), QString());
+}
+
+TEST_F(KasanWindowTest, KeepsItsSizeAndItsPanelsCoverCleanly) {
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+    const QSize size = window->size();
+    expectTidyLayout(window, "open");
+    enter("1234567");
+    enter("-89");
+    click("Command2");
+    EXPECT_EQ(window->size(), size) << "after figures and a total";
+    click("Command4");
+    const LayoutAllowances panels{{"Picture1", "Picture2"}, {}};
+    const QWidget* notes = find("Picture1");
+    ASSERT_TRUE(notes->isVisible());
+    expectTidyLayout(window, "notes", panels);
+    // Nothing beside the notes shows through: they cover every control below the tool bar.
+    for (const char* covered : {"Command1", "Command2", "Command3", "Command4", "Frame2", "G"}) {
+        const QWidget* control = find(covered);
+        EXPECT_TRUE(notes->geometry().contains(
+            QRect(control->mapTo(notes->parentWidget(), QPoint(0, 0)), control->size())))
+            << covered;
+    }
+    const auto* text = notes->findChild<QLabel*>("Label3");
+    EXPECT_LE(text->heightForWidth(text->width()), text->height());
+    click("Command5");
+    find<QAbstractButton>("Toolbar1Button3")->click();
+    ASSERT_TRUE(find("Picture2")->isVisible());
+    EXPECT_TRUE(focusFrameShows(find("Command7")));
+    expectTidyLayout(window, "print panel", panels);
+    EXPECT_EQ(window->size(), size);
 }
 
 } // namespace

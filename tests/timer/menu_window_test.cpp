@@ -1,4 +1,5 @@
 #include "common/atomic_file.h"
+#include "support/layout_checks.h"
 #include "timer/big_window.h"
 #include "timer/menu_window.h"
 #include "timer_window_test_base.h"
@@ -111,6 +112,11 @@ TEST_F(MenuWindowTest, LargeClockReturnsToTheNoticeAlarmsWhenTheFlagIsSet) {
 
     QTest::mouseClick(find<QPushButton>("Command1"), Qt::LeftButton);
     EXPECT_EQ(visibleWindows(), std::vector<std::string>{"TM1"});
+}
+
+TEST_F(MenuWindowTest, MenuAndLargeClockHaveRoomForEveryControl) {
+    expectTidyLayout(open("MENU"), "menu");
+    expectTidyLayout(open("BIG"), "large clock");
 }
 
 } // namespace

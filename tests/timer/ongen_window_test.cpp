@@ -1,4 +1,6 @@
+#include "support/layout_checks.h"
 #include "timer/ongen_window.h"
+#include "timer/timer_window_kit.h"
 #include "timer_window_test_base.h"
 
 #include <QInputMethodEvent>
@@ -115,6 +117,18 @@ TEST_F(OngenWindowTest, ChoosingAFileShowsItsName) {
 TEST_F(OngenWindowTest, BackReturnsToTheNoticeAlarms) {
     QTest::mouseClick(find<QPushButton>("Command5"), Qt::LeftButton);
     EXPECT_EQ(visibleWindows(), std::vector<std::string>{"TM1"});
+}
+
+TEST_F(OngenWindowTest, LongSoundNamesShowWholeAndTheWindowKeepsItsSize) {
+    const QSize size = window->size();
+    // The edit boxes open over the labels they edit.
+    const LayoutAllowances boxes{{"Text1", "Text2"}, {}};
+    expectTidyLayout(window, "open", boxes);
+    const auto* table = find<QTableWidget>("G1");
+    EXPECT_GE(table->columnWidth(2), fullWidthTextWidth(table, kLongestSoundName));
+    typeInto(focused(), QStringLiteral("3"));
+    EXPECT_EQ(window->size(), size);
+    expectTidyLayout(window, "entry chosen", boxes);
 }
 
 } // namespace

@@ -1,3 +1,4 @@
+#include "support/layout_checks.h"
 #include "timer/stopw_window.h"
 #include "timer/timer_window_fixture.h"
 
@@ -61,6 +62,23 @@ TEST_F(STOPWTest, MenuButtonLeavesTheWindow) {
     click("Command1");
     click("Command6");
     EXPECT_FALSE(window->isVisible());
+}
+
+TEST_F(STOPWTest, DisplaySizesChangeOnlyTheWidth) {
+    const QSize normal = window->size();
+    expectTidyLayout(window, "normal");
+    click("Command1");
+    EXPECT_TRUE(focusFrameShows(button("Command2")));
+    find<QRadioButton>("Option2")->setChecked(true);
+    EXPECT_EQ(window->height(), normal.height());
+    expectTidyLayout(window, "large");
+    find<QRadioButton>("Option1")->setChecked(true);
+    EXPECT_EQ(window->size(), normal);
+    // The three buttons of a row are one size, side by side.
+    for (const char* name : {"Command2", "Command5"}) {
+        EXPECT_EQ(button(name)->size(), button("Command1")->size()) << name;
+        EXPECT_EQ(button(name)->y(), button("Command1")->y()) << name;
+    }
 }
 
 } // namespace

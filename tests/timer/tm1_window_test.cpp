@@ -1,5 +1,7 @@
 #include "common/atomic_file.h"
+#include "support/layout_checks.h"
 #include "timer/timer_window_fixture.h"
+#include "timer/timer_window_kit.h"
 #include "timer/tm1_window.h"
 
 #include <QFrame>
@@ -141,6 +143,7 @@ TEST_F(TM1Test, ADueAlarmRingsBlinksAndStopsAfterItsDuration) {
     EXPECT_FALSE(window->isMinimized());
     EXPECT_FALSE(box("Text1")->isEnabled());
     EXPECT_EQ(focused(), "Command1");
+    EXPECT_TRUE(focusFrameShows(button("Command1"))) << "the ringing alarm's 停止";
     EXPECT_TRUE(running("Timer2"));
 
     ringFor(200, "Timer1", "Timer2");
@@ -269,6 +272,19 @@ TEST_F(TM1UnreadableSoundsTest, LeaveTheDurationUncheckedAndTheAlarmsWorking) {
     fire("Timer3");
     fire("Timer4");
     EXPECT_EQ(app.sound.requests, std::vector<std::string>{"beep"});
+}
+
+TEST_F(TM1Test, BothClockSizesKeepTheHeightAndRoomForLongSoundNames) {
+    const int height = window->height();
+    expectTidyLayout(window, "normal");
+    for (const char* name : {"Label34", "Label38"}) {
+        EXPECT_GE(label(name)->width(), fullWidthTextWidth(label(name), kLongestSoundName)) << name;
+    }
+    click("Command25");
+    expectTidyLayout(window, "large clock");
+    EXPECT_EQ(window->height(), height);
+    click("Command26");
+    EXPECT_EQ(window->height(), height);
 }
 
 } // namespace

@@ -1,9 +1,11 @@
 #include "common/atomic_file.h"
+#include "support/layout_checks.h"
 #include "timer/timer_window_fixture.h"
 #include "timer/tm2_window.h"
 
 #include <QFrame>
 #include <QRadioButton>
+#include <map>
 
 namespace vizadivu {
 namespace {
@@ -134,6 +136,24 @@ TEST_F(TM2Test, LargeDisplayWidensTheWindowAndShowsThePicture) {
     find<QRadioButton>("Option4")->setChecked(true);
     EXPECT_FALSE(find<QFrame>("Picture1")->isVisible());
     EXPECT_EQ(window->size(), normal);
+}
+
+TEST_F(TM2Test, LargeDisplayLeavesTheControlsAboveItWhereTheyWere) {
+    expectTidyLayout(window, "normal");
+    const char* const controls[] = {"Text1",  "Text3",  "Label4",   "Frame2",   "Frame1",
+                                    "Frame3", "Frame5", "Command1", "Command4", "Label19"};
+    std::map<std::string, QRect> normal;
+    for (const char* name : controls) {
+        const auto* control = find<QWidget>(name);
+        normal[name] = QRect(control->mapTo(window, QPoint(0, 0)), control->size());
+    }
+    find<QRadioButton>("Option5")->setChecked(true);
+    expectTidyLayout(window, "large");
+    for (const char* name : controls) {
+        const auto* control = find<QWidget>(name);
+        EXPECT_EQ(QRect(control->mapTo(window, QPoint(0, 0)), control->size()), normal[name])
+            << name;
+    }
 }
 
 } // namespace
