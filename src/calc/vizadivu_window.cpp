@@ -535,32 +535,36 @@ void VIZadivu::layOutControls(bool big) {
     const QSize area = size() - QSize(0, menuBar()->sizeHint().height());
     const int width = area.width();
     const int height = area.height();
-    const int margin = big ? 10 : 4;
-    const int gap = big ? 6 : 3;
+    // The layout's sizes are pixels at 96 dpi, grown with the screen like the window itself.
+    const auto scaled = [](int pixels) { return twips(pixels * 15.0); };
+    const int margin = scaled(big ? 10 : 4);
+    const int gap = scaled(big ? 6 : 3);
     const QFont base = QApplication::font();
 
     // Display: indicators along the top, the digits below them.
-    const int displayHeight = big ? 92 : 46;
+    const int displayHeight = scaled(big ? 92 : 46);
     display_->setGeometry(margin, margin, width - 2 * margin, displayHeight);
-    const int indicatorHeight = big ? 22 : 13;
+    const int indicatorHeight = scaled(big ? 22 : 13);
     const QFont indicatorFont = sized(base, big ? 11 : 7, true);
     for (QLabel* indicator : {label2_, label13_, label12_}) {
         indicator->setFont(indicatorFont);
     }
     const int inner = display_->width() - 2 * gap;
-    label2_->setGeometry(gap, 2, inner / 3, indicatorHeight);
-    label13_->setGeometry(gap + inner / 3, 2, inner / 6, indicatorHeight);
-    label12_->setGeometry(gap + inner / 2, 2, inner / 2, indicatorHeight);
+    const int top = scaled(2);
+    label2_->setGeometry(gap, top, inner / 3, indicatorHeight);
+    label13_->setGeometry(gap + inner / 3, top, inner / 6, indicatorHeight);
+    label12_->setGeometry(gap + inner / 2, top, inner / 2, indicatorHeight);
     displayPointSize_ = big ? 28 : 15;
-    label1_->setGeometry(gap, 2 + indicatorHeight, inner, displayHeight - indicatorHeight - 4);
+    label1_->setGeometry(gap, top + indicatorHeight, inner,
+                         displayHeight - indicatorHeight - 2 * top);
     fitDisplayFont();
 
     // Selectors: the decimal places, the rounding, and beside them the timer picture and the
     // two small tool buttons, which keep a size a person can hit; the sliders share the rest.
     const int least = minimumControlPixels();
     int y = margin + displayHeight + gap;
-    const int sliderHeight = std::max(least, big ? 26 : 18);
-    const int labelHeight = big ? 18 : 12;
+    const int sliderHeight = std::max(least, scaled(big ? 26 : 18));
+    const int labelHeight = scaled(big ? 18 : 12);
     const int selectorsHeight = sliderHeight + labelHeight;
     const int pictureSize = selectorsHeight;
     const int smallButtonWidth = std::max(least, width * 6 / 100);
@@ -574,10 +578,10 @@ void VIZadivu::layOutControls(bool big) {
     sld2_->setGeometry(sld2Left, y, sld2Width, sliderHeight);
     const auto placeUnder = [&](const std::vector<QLabel*>& labels, const QSlider* slider) {
         // Each label centred under its tick; the handle's half width is the track's inset.
-        const int inset = big ? 8 : 6;
+        const int inset = scaled(big ? 8 : 6);
         const int span = slider->width() - 2 * inset;
         const int steps = static_cast<int>(labels.size()) - 1;
-        const int labelWidth = std::min(big ? 28 : 20, span / steps);
+        const int labelWidth = std::min(scaled(big ? 28 : 20), span / steps);
         for (int i = 0; i <= steps; ++i) {
             const int centre = slider->x() + inset + span * i / steps;
             labels[i]->setFont(labelFont);
@@ -603,7 +607,7 @@ void VIZadivu::layOutControls(bool big) {
 
     // The tools row.
     y += selectorsHeight + gap;
-    const int toolHeight = std::max(least, big ? 30 : 18);
+    const int toolHeight = std::max(least, scaled(big ? 30 : 18));
     const int toolWidth = (width - 2 * margin - 2 * gap) / 3;
     int x = margin;
     for (const char* name : {"Command29", "Command30", "Command33"}) {

@@ -2,6 +2,7 @@
 # Runs an end-to-end test script in a throw-away desktop: its own X server (Xvfb), its own
 # D-Bus session and accessibility bus, so tests can drive the real program with real input.
 # Usage: run_in_desktop.sh APP_DIR TEST_SCRIPT [ARGS...]
+# VIZADIVU_E2E_SCREEN sets the screen (default 1280x1024x24).
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 work=$(mktemp -d)
@@ -12,7 +13,8 @@ trap '[ -n "$xvfb" ] && { kill $xvfb 2>/dev/null; wait $xvfb 2>/dev/null; }; rm 
 # on a loaded machine a server that fails to come up is replaced.
 start_server() {
     : >"$work/display"
-    Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" \
+    Xvfb -displayfd 3 -screen 0 "${VIZADIVU_E2E_SCREEN:-1280x1024x24}" -nolisten tcp \
+        3>"$work/display" \
         >"$work/xvfb.log" 2>&1 &
     xvfb=$!
     for _ in $(seq 100); do

@@ -104,6 +104,13 @@ try:
     shot("alarm-large", "お知らせアラーム")
     program.click("Command26")
     program.focus_window("お知らせアラーム")
+    soon = time.localtime(time.time() + 4)
+    program.click("Text1")
+    type_text(time.strftime("%H.%M.%S", soon))
+    keys("Return")
+    time.sleep(6)
+    shot("alarm-ringing", "お知らせアラーム")
+    program.click("Command1")
     keys("alt+s", "g")
     shot("sound-sources", "音源")
 finally:
