@@ -527,6 +527,10 @@ void VIZadivu::applyLayout(bool big) {
         ->setToolTip(big ? QStringLiteral("小さい電卓へ") : QStringLiteral("大きい電卓へ"));
     button("Command36")->setText(big ? QStringLiteral("+/-") : QStringLiteral("+-"));
     layOutControls(big);
+    // The roll keeps standing beside the calculator, not over it.
+    if (rollWindow_) {
+        rollWindow_->placeBeside(this);
+    }
 }
 
 void VIZadivu::layOutControls(bool big) {

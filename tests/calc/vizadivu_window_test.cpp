@@ -309,6 +309,12 @@ TEST_F(MainWindowTest, RollCopiesAndGivesItsNumbersBack) {
     QTest::mouseClick(rollWindow->findChild<QPushButton*>("Command1"), Qt::LeftButton);
     EXPECT_EQ(app.clipboard.text, "12\t+\n");
 
+    // It stands beside the calculator in either layout.
+    EXPECT_FALSE(rollWindow->frameGeometry().intersects(window->frameGeometry()));
+    click("Command31");
+    EXPECT_FALSE(rollWindow->frameGeometry().intersects(window->frameGeometry()));
+    click("Command31");
+
     // A new line arrives while the window is open.
     click("Command13");
     EXPECT_EQ(list->model()->rowCount(), 4);
