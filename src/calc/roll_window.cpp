@@ -5,10 +5,8 @@
 #include "calc/roll_line_delegate.h"
 #include "common/leading_number.h"
 #include "shell/app_context.h"
-#include "shell/program_pictures.h"
 #include "shell/window_setup.h"
 
-#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QListView>
 #include <QPushButton>
@@ -22,7 +20,6 @@ namespace {
 
 constexpr const char* kTitle = "計算の記録";
 constexpr int kWidth = 300;
-constexpr int kMinimumButton = 24;
 
 } // namespace
 
@@ -32,7 +29,6 @@ RollWindow::RollWindow(AppContext& context, DeskRoll& roll, std::function<void(d
       enterNumber_(std::move(enterNumber)) {
     setObjectName(QStringLiteral("KIROKU"));
     setWindowTitle(QString::fromUtf8(kTitle));
-    setWindowIcon(programIcon());
 
     list_ = new QListView(this);
     list_->setObjectName(QStringLiteral("List1"));
@@ -58,7 +54,7 @@ RollWindow::RollWindow(AppContext& context, DeskRoll& roll, std::function<void(d
     const auto makeButton = [this](const char* name, const char* caption, auto slot) {
         auto* button = new QPushButton(QString::fromUtf8(caption), this);
         button->setObjectName(QLatin1String(name));
-        button->setMinimumSize(kMinimumButton * 3, kMinimumButton + 4);
+        button->setMinimumSize(dialogButtonSize());
         connect(button, &QPushButton::clicked, this, slot);
         return button;
     };
@@ -74,7 +70,7 @@ RollWindow::RollWindow(AppContext& context, DeskRoll& roll, std::function<void(d
     finishWindow(this);
     placeBeside(calculator);
     list_->scrollToBottom();
-    list_->setFocus(Qt::OtherFocusReason);
+    moveFocusVisibly(list_);
 }
 
 void RollWindow::refresh() {
@@ -84,19 +80,13 @@ void RollWindow::refresh() {
 
 void RollWindow::placeBeside(const QWidget* calculator) {
     const QRect frame = calculator->frameGeometry();
-    const QScreen* screen = calculator->screen();
-    const QRect available = screen ? screen->availableGeometry() : QRect(0, 0, 1024, 768);
-    const int height = std::min(frame.height(), available.height());
-    resize(kWidth, height);
+    resize(std::max(kWidth, minimumSizeHint().width()), frame.height());
     // To the right of the calculator, or to its left when the screen ends there.
-    int x = frame.right() + 1;
-    if (x + kWidth > available.right()) {
-        x = frame.left() - kWidth;
-    }
-    x = std::clamp(x, available.left(), std::max(available.left(), available.right() - kWidth));
-    const int y = std::clamp(frame.top(), available.top(),
-                             std::max(available.top(), available.bottom() - height));
-    move(x, y);
+    const QScreen* screen = calculator->screen();
+    const bool roomOnTheRight =
+        !screen || frame.right() + width() < screen->availableGeometry().right();
+    move(roomOnTheRight ? frame.right() + 1 : frame.left() - width(), frame.top());
+    keepOnScreen(this);
 }
 
 void RollWindow::copyLines() {

@@ -2,7 +2,6 @@
 
 #include "calc/tax_rate.h"
 #include "common/ports/message_box_port.h"
-#include "shell/program_pictures.h"
 #include "shell/window_setup.h"
 
 #include <QHBoxLayout>
@@ -15,8 +14,6 @@ namespace vizadivu {
 namespace {
 
 constexpr const char* kTitle = "その他の税率";
-constexpr int kButtonWidth = 88;
-constexpr int kButtonHeight = 28;
 
 } // namespace
 
@@ -24,7 +21,6 @@ TaxRateDialog::TaxRateDialog(double currentRate, MessageBoxPort& messages, QWidg
     : QDialog(parent), messages_(messages) {
     setObjectName(QStringLiteral("ZEIRITU"));
     setWindowTitle(QString::fromUtf8(kTitle));
-    setWindowIcon(programIcon());
 
     auto* label1 = new QLabel(QStringLiteral("税率（0～99.99）:"), this);
     label1->setObjectName(QStringLiteral("Label1"));
@@ -42,7 +38,7 @@ TaxRateDialog::TaxRateDialog(double currentRate, MessageBoxPort& messages, QWidg
     const auto makeButton = [this](const char* name, const QString& caption) {
         auto* button = new QPushButton(caption, this);
         button->setObjectName(QLatin1String(name));
-        button->setMinimumSize(kButtonWidth, kButtonHeight);
+        button->setMinimumSize(dialogButtonSize());
         return button;
     };
     QPushButton* ok = makeButton("Command1", QStringLiteral("OK"));
@@ -60,7 +56,7 @@ TaxRateDialog::TaxRateDialog(double currentRate, MessageBoxPort& messages, QWidg
     layout->addLayout(buttons);
     finishWindow(this);
     text1_->selectAll();
-    text1_->setFocus(Qt::OtherFocusReason);
+    moveFocusVisibly(text1_);
 }
 
 void TaxRateDialog::tryAccept() {
@@ -69,7 +65,7 @@ void TaxRateDialog::tryAccept() {
         messages_.show(kTitle, "税率は 0 から 99.99 までの数で、小数は 2 桁までにしてください！",
                        MessageIcon::Warning);
         text1_->selectAll();
-        text1_->setFocus(Qt::OtherFocusReason);
+        moveFocusVisibly(text1_);
         return;
     }
     accept();
