@@ -1,7 +1,8 @@
 // Drives the desk calculator with any key sequence: bytes become keys, selector moves and
 // window activations. After every step the display must stay a number the window can
 // show: no "nan" or "inf", nothing wider than the display, and only the characters of a
-// number, of the overflow form or of the error text.
+// number, of the overflow form or of the error text; and every figure the roll gets is such
+// a number with a mark.
 #include "calc/desk_display.h"
 #include "calc/desk_engine.h"
 
@@ -10,6 +11,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -72,6 +74,22 @@ void step(DeskEngine& engine, std::uint8_t byte) {
     }
 }
 
+void checkFigures(const std::vector<vizadivu::DeskFigure>& figures) {
+    for (const vizadivu::DeskFigure& figure : figures) {
+        if (figure.kind == vizadivu::DeskFigure::Kind::Divider) {
+            continue;
+        }
+        // The roll writes a number without its trailing point.
+        std::string number = figure.number;
+        if (number.find('.') == std::string::npos && !number.ends_with('E')) {
+            number += '.';
+        }
+        if (figure.mark.empty() || !isNumberText(number)) {
+            fail("not a roll figure", figure.number + ' ' + figure.mark);
+        }
+    }
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -82,6 +100,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     for (std::size_t i = 0; i < size; ++i) {
         step(engine, data[i]);
         checkDisplay(engine.display().display);
+        checkFigures(engine.figures());
     }
     return 0;
 }
