@@ -74,7 +74,7 @@ QLabel* HIZUKE::makeValueLabel(const char* name) {
 QLineEdit* HIZUKE::makeBox(const char* name) {
     auto* box = new QLineEdit(this);
     box->setObjectName(QLatin1String(name));
-    box->setFixedWidth(110);
+    box->setFixedWidth(twips(1650));
     box->installEventFilter(this);
     return box;
 }
@@ -116,10 +116,10 @@ HIZUKE::SideWidgets HIZUKE::buildSide(QGridLayout* grid, int row, const char* co
     side.era = makeValueLabel(names[1]);
     side.weekday = makeValueLabel(names[2]);
     side.zodiac = makeValueLabel(names[3]);
-    side.date->setMinimumWidth(96);
-    side.era->setMinimumWidth(150);
-    side.weekday->setMinimumWidth(56);
-    side.zodiac->setMinimumWidth(30);
+    side.date->setMinimumWidth(twips(1440));
+    side.era->setMinimumWidth(twips(2250));
+    side.weekday->setMinimumWidth(twips(840));
+    side.zodiac->setMinimumWidth(twips(450));
     side.zodiac->setAlignment(Qt::AlignCenter);
     grid->addWidget(side.date, row, kDate);
     grid->addWidget(side.era, row, kEra);

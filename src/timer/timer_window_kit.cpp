@@ -85,15 +85,16 @@ QString cssColour(const Rgb& colour) {
 
 QLabel* makeShape(QWidget* parent, const char* name) {
     auto* shape = makeLabel(parent, name);
-    shape->setFixedSize(16, 16);
+    shape->setFixedSize(twips(240), twips(240));
     paintShape(shape, kWhite);
     return shape;
 }
 
 void paintShape(QLabel* shape, const Rgb& colour) {
     shape->setStyleSheet(QStringLiteral("background-color: %1; border: 1px solid black; "
-                                        "border-radius: 8px;")
-                             .arg(cssColour(colour)));
+                                        "border-radius: %2px;")
+                             .arg(cssColour(colour))
+                             .arg(shape->width() / 2));
     shape->setAccessibleName(colourName(colour));
 }
 

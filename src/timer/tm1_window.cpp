@@ -197,9 +197,9 @@ void TM1::buildRow(QWidget* parent, int k) {
     Row& r = row(k);
     r.number = makeLabel(parent, names.number, QString::fromUtf8(names.numberCaption));
     r.time = makeBox(parent, names.time);
-    r.time->setFixedWidth(64);
+    r.time->setFixedWidth(twips(960));
     r.target = makeLabel(parent, names.target);
-    r.target->setMinimumWidth(56);
+    r.target->setMinimumWidth(twips(840));
     r.soundName = makeLabel(parent, names.soundName);
     // The longest name shows whole and keeps clear of the indicator beside it.
     r.soundName->setMinimumWidth(fullWidthTextWidth(r.soundName, kLongestSoundName) + 4);
@@ -209,7 +209,8 @@ void TM1::buildRow(QWidget* parent, int k) {
     r.clear = makeButton(parent, names.clear, QStringLiteral("クリア"));
     for (QPushButton* button : {r.stop, r.clear}) {
         button->setMinimumWidth(0);
-        button->setMaximumWidth(button->fontMetrics().horizontalAdvance(button->text()) + 16);
+        button->setMaximumWidth(button->fontMetrics().horizontalAdvance(button->text()) +
+                                twips(240));
     }
     for (QLabel* label : {r.number, r.soundName}) {
         label->setToolTip(QStringLiteral("ｻﾝﾌﾟﾙ音が鳴ります"));

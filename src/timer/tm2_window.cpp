@@ -123,7 +123,7 @@ QWidget* TM2::buildEntries(QWidget* parent) {
         {"Label7", "時"}, {"Label8", "分"}, {"Label9", "秒"}};
     for (std::size_t i = 0; i < entries_.size(); ++i) {
         entries_[i] = makeBox(panel, kBoxes[i]);
-        entries_[i]->setMaximumWidth(48);
+        entries_[i]->setMaximumWidth(twips(720));
         entries_[i]->installEventFilter(this);
         row->addWidget(entries_[i]);
         row->addWidget(makeLabel(panel, kUnits[i][0], QString::fromUtf8(kUnits[i][1])));

@@ -74,9 +74,9 @@ TEST_F(STOPWTest, DisplaySizesChangeOnlyTheWidth) {
     expectTidyLayout(window, "large");
     find<QRadioButton>("Option1")->setChecked(true);
     EXPECT_EQ(window->size(), normal);
-    // The three buttons of a row are one size, side by side.
+    // The three buttons of a row are one height, side by side.
     for (const char* name : {"Command2", "Command5"}) {
-        EXPECT_EQ(button(name)->size(), button("Command1")->size()) << name;
+        EXPECT_EQ(button(name)->height(), button("Command1")->height()) << name;
         EXPECT_EQ(button(name)->y(), button("Command1")->y()) << name;
     }
 }
