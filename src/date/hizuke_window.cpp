@@ -1,6 +1,7 @@
 #include "date/hizuke_window.h"
 
 #include "date/box_keys.h"
+#include "date/eigyobi_window.h"
 #include "date/zodiac_pictures.h"
 #include "shell/app_context.h"
 #include "shell/key_codes.h"
@@ -14,6 +15,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenuBar>
 #include <QPushButton>
 
 namespace vizadivu {
@@ -24,9 +26,12 @@ constexpr int kBlankPicture = 12;
 
 // Grid columns: caption, entry box, date, era, weekday, zodiac sign, picture.
 enum Column { kCaption, kBox, kDate, kEra, kWeekday, kZodiac, kPicture, kColumns };
+// The holiday names share the last two hint rows, right-aligned in the free space after the
+// hints; they take only the space the hints leave, so no control moves for them.
+constexpr double kHolidayFontScale = 0.9;
 
-const char* const kStartLabels[4] = {"Label3", "Label5", "Label10", "Label13"};
-const char* const kCalcLabels[4] = {"Label4", "Label6", "Label11", "Label14"};
+const char* const kStartLabels[5] = {"Label3", "Label5", "Label10", "Label13", "Holiday1"};
+const char* const kCalcLabels[5] = {"Label4", "Label6", "Label11", "Label14", "Holiday2"};
 
 const QString kStyleSheet = QStringLiteral(R"(
 #HIZUKE { background: #eef0f2; }
@@ -48,6 +53,7 @@ HIZUKE::HIZUKE(AppContext& context) : context_(context), calculator_(context.por
     grid->setSizeConstraint(QLayout::SetFixedSize);
     grid->setHorizontalSpacing(6);
     grid->setVerticalSpacing(6);
+    buildMenu(grid);
     buildDateRows(grid);
     buildDayCountRow(grid);
     buildButtons(grid);
@@ -88,6 +94,24 @@ QPushButton* HIZUKE::makeButton(const char* name, const QString& caption,
     return button;
 }
 
+void HIZUKE::buildMenu(QGridLayout* grid) {
+    auto* bar = new QMenuBar(this);
+    QMenu* tools = bar->addMenu(QStringLiteral("ﾂｰﾙ(&T)"));
+    QAction* businessDays = tools->addAction(QStringLiteral("営業日計算(&E)"));
+    businessDays->setObjectName(QStringLiteral("MenuBusinessDays"));
+    connect(businessDays, &QAction::triggered, this, &HIZUKE::openBusinessDays);
+    grid->setMenuBar(bar);
+}
+
+void HIZUKE::openBusinessDays() {
+    if (!eigyobi_) {
+        eigyobi_ = new EIGYOBI(context_, this);
+    }
+    eigyobi_->show();
+    eigyobi_->raise();
+    eigyobi_->activateWindow();
+}
+
 void HIZUKE::buildDateRows(QGridLayout* grid) {
     QLabel* weekdayCaption = makeLabel("Label20", QStringLiteral("曜日"));
     QLabel* zodiacCaption = makeLabel("Label15", QStringLiteral("十二支"));
@@ -97,20 +121,20 @@ void HIZUKE::buildDateRows(QGridLayout* grid) {
     grid->addWidget(makeLabel("Label1", QStringLiteral("起算年月日：")), 2, kCaption);
     text1_ = makeBox("Text1");
     grid->addWidget(text1_, 2, kBox);
-    start_ = buildSide(grid, 2, kStartLabels, "Image1");
+    start_ = buildSide(grid, 2, kStartLabels, "Image1", QStringLiteral("起算："));
 
     grid->addWidget(makeLabel("Label2", QStringLiteral("計算年月日：")), 3, kCaption);
     text2_ = makeBox("Text2");
     grid->addWidget(text2_, 3, kBox);
-    calc_ = buildSide(grid, 3, kCalcLabels, "Image2");
+    calc_ = buildSide(grid, 3, kCalcLabels, "Image2", QStringLiteral("計算："));
 
     // Clicking a side's date puts the focus into its box.
     start_.date->installEventFilter(this);
     calc_.date->installEventFilter(this);
 }
 
-HIZUKE::SideWidgets HIZUKE::buildSide(QGridLayout* grid, int row, const char* const names[4],
-                                      const char* pictureArray) {
+HIZUKE::SideWidgets HIZUKE::buildSide(QGridLayout* grid, int row, const char* const names[5],
+                                      const char* pictureArray, const QString& caption) {
     SideWidgets side;
     side.date = makeValueLabel(names[0]);
     side.era = makeValueLabel(names[1]);
@@ -125,6 +149,14 @@ HIZUKE::SideWidgets HIZUKE::buildSide(QGridLayout* grid, int row, const char* co
     grid->addWidget(side.era, row, kEra);
     grid->addWidget(side.weekday, row, kWeekday);
     grid->addWidget(side.zodiac, row, kZodiac);
+    side.holiday = makeLabel(names[4], QString());
+    side.holiday->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    side.holiday->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    // A little smaller than the hints, so that the longest names fit beside them.
+    QFont font = side.holiday->font();
+    font.setPointSizeF(font.pointSizeF() * kHolidayFontScale);
+    side.holiday->setFont(font);
+    side.holidayCaption = caption;
 
     // All pictures of a side share one spot; at most one of them is visible.
     auto* spot = new QWidget(this);
@@ -179,20 +211,29 @@ void HIZUKE::buildHints(QGridLayout* grid) {
         const char* name;
         QString text;
         int row;
+        QLabel* beside;
     } hints[] = {
         {"Label12",
          QStringLiteral("（年月日＝西暦の８ｹﾀ or 元号+６ｹﾀで入力ｴﾝﾀｰ　　例：20190520 or R010520）"),
-         0},
+         0, nullptr},
         {"Label21", QStringLiteral("● 計算日＝何も入れずにエンター＝（本日NOW）が自動入力計算。"),
-         6},
-        {"Label18", QStringLiteral("● 起算日と計算日入力で経過日数計算ボタン＝経過日数表示"), 7},
-        {"Label19", QStringLiteral("● 起算日と経過日数入力で日数加算計算ボタン＝計算年月日表示"),
-         8},
+         6, nullptr},
+        {"Label18", QStringLiteral("● 起算日と計算日入力で経過日数計算ボタン＝経過日数表示"), 7,
+         start_.holiday},
+        {"Label19", QStringLiteral("● 起算日と経過日数入力で日数加算計算ボタン＝計算年月日表示"), 8,
+         calc_.holiday},
     };
     for (const auto& hint : hints) {
         QLabel* label = makeLabel(hint.name, hint.text);
         label->setProperty("hint", true);
-        grid->addWidget(label, hint.row, 0, 1, kColumns);
+        auto* row = new QHBoxLayout;
+        row->addWidget(label);
+        if (hint.beside) {
+            row->addWidget(hint.beside, 1);
+        } else {
+            row->addStretch();
+        }
+        grid->addLayout(row, hint.row, 0, 1, kColumns);
     }
 }
 
@@ -319,6 +360,10 @@ void HIZUKE::showSide(const SideDisplay& shown, const SideWidgets& widgets) {
     widgets.era->setText(QString::fromStdString(shown.era));
     widgets.weekday->setText(QString::fromStdString(shown.weekday));
     widgets.zodiac->setText(QString::fromStdString(shown.zodiac));
+    widgets.holiday->setText(
+        shown.holiday.empty() ? QString()
+                              : widgets.holidayCaption +
+                                    QString::fromStdString(shown.weekday + "　" + shown.holiday));
     for (int index = 0; index < kBlankPicture; ++index) {
         widgets.pictures[static_cast<std::size_t>(index)]->setVisible(shown.picture == index);
     }

@@ -2,6 +2,7 @@
 
 #include "date/date_calculator.h"
 
+#include <QPointer>
 #include <QWidget>
 #include <array>
 
@@ -13,6 +14,7 @@ class QPushButton;
 namespace vizadivu {
 
 struct AppContext;
+class EIGYOBI;
 
 // The date calculator window: two date boxes with their detail labels and zodiac pictures,
 // the day-count box and the calculation buttons. It turns keys and clicks into calculator
@@ -38,12 +40,17 @@ class HIZUKE : public QWidget {
         QLabel* era = nullptr;
         QLabel* weekday = nullptr;
         QLabel* zodiac = nullptr;
+        // The weekday and the holiday's name on a holiday, empty on other days.
+        QLabel* holiday = nullptr;
+        QString holidayCaption;
         std::array<QLabel*, 13> pictures{};
     };
 
+    void buildMenu(QGridLayout* grid);
+    void openBusinessDays();
     void buildDateRows(QGridLayout* grid);
-    SideWidgets buildSide(QGridLayout* grid, int row, const char* const names[4],
-                          const char* pictureArray);
+    SideWidgets buildSide(QGridLayout* grid, int row, const char* const names[5],
+                          const char* pictureArray, const QString& caption);
     void buildDayCountRow(QGridLayout* grid);
     void buildButtons(QGridLayout* grid);
     void buildHints(QGridLayout* grid);
@@ -77,6 +84,8 @@ class HIZUKE : public QWidget {
     QPushButton* command1_ = nullptr;
     QPushButton* command2_ = nullptr;
     QPushButton* command5_ = nullptr;
+    // The business-day window, made on first use and kept with this window.
+    QPointer<EIGYOBI> eigyobi_;
 };
 
 } // namespace vizadivu

@@ -6,12 +6,7 @@ from desktop import Program, keys, type_text
 
 program = Program()
 try:
-    program.focus_window("VO電卓DX")
-    program.wait_text("Label1", "0.")
-    keys("alt+f", "n")
-
-    program.focus_window("日数計算")
-    program.find("Text1", window="HIZUKE")
+    program.open_date_window()
     type_text("19990120")
     keys("Return")
     program.wait_text("Label3", "1999/01/20 ", window="HIZUKE")

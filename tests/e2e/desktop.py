@@ -116,6 +116,15 @@ class Program:
 
     # --- real input ---
 
+    def open_date_window(self):
+        """Opens the date window from the main window's menu with real keys and waits for
+        its first box."""
+        self.focus_window("VO電卓DX")
+        self.wait_text("Label1", "0.")
+        keys("alt+f", "n")
+        self.focus_window("日数計算")
+        self.find("Text1", window="HIZUKE")
+
     def centre(self, description, window=None):
         node = self.find(description, window)
         extents = node.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
