@@ -50,6 +50,8 @@ RollWindow::RollWindow(AppContext& context, DeskRoll& roll, std::function<void(d
             }
         });
     }
+    connect(new QShortcut(QKeySequence(Qt::Key_Escape), this), &QShortcut::activated, this,
+            &QWidget::close);
 
     const auto makeButton = [this](const char* name, const char* caption, auto slot) {
         auto* button = new QPushButton(QString::fromUtf8(caption), this);

@@ -329,6 +329,17 @@ TEST_F(MainWindowTest, RollCopiesAndGivesItsNumbersBack) {
     click("Command14");
     EXPECT_EQ(display(), QStringLiteral("18."));
 
+    // Enter on the current line does the same; Escape closes the window.
+    list->setCurrentIndex(list->model()->index(0, 0));
+    QTest::keyClick(list, Qt::Key_Return);
+    EXPECT_EQ(display(), QStringLiteral("12."));
+    QTest::keyClick(list, Qt::Key_Escape);
+    EXPECT_FALSE(rollWindow->isVisible());
+    trigger("M58");
+    rollWindow = shownWindow(QStringLiteral("KIROKU"));
+    ASSERT_TRUE(rollWindow);
+    list = rollWindow->findChild<QListView*>("List1");
+
     app.messages.answer = false;
     QTest::mouseClick(rollWindow->findChild<QPushButton*>("Command2"), Qt::LeftButton);
     EXPECT_EQ(list->model()->rowCount(), 6);
