@@ -202,7 +202,7 @@ void TM1::buildRow(QWidget* parent, int k) {
     r.target->setMinimumWidth(twips(840));
     r.soundName = makeLabel(parent, names.soundName);
     // The longest name shows whole and keeps clear of the indicator beside it.
-    r.soundName->setMinimumWidth(fullWidthTextWidth(r.soundName, kLongestSoundName) + 4);
+    r.soundName->setMinimumWidth(fullWidthTextWidth(r.soundName, kLongestSoundName) + twips(60));
     r.shape = makeShape(parent, names.shape);
     r.memo = makeBox(parent, names.memo);
     r.stop = makeButton(parent, names.stop, QStringLiteral("停止"));
@@ -210,7 +210,7 @@ void TM1::buildRow(QWidget* parent, int k) {
     for (QPushButton* button : {r.stop, r.clear}) {
         button->setMinimumWidth(0);
         button->setMaximumWidth(button->fontMetrics().horizontalAdvance(button->text()) +
-                                twips(240));
+                                twips(150));
     }
     for (QLabel* label : {r.number, r.soundName}) {
         label->setToolTip(QStringLiteral("ｻﾝﾌﾟﾙ音が鳴ります"));
