@@ -15,8 +15,9 @@ struct DeskDisplay {
     std::string memoryIndicator;
 };
 
-// The widest display text: a sign, 13 digits with their grouping, the point and two
-// decimals ("-1,234,567,890,123.00"). The display label must hold this many characters.
-inline constexpr std::size_t kDisplayWidth = 21;
+// The widest display text: a sign, 13 digits with their grouping, the point and the five
+// decimals a negative result keeps ("-1,000,000,000,000.00000"). The display label must
+// hold this many characters.
+inline constexpr std::size_t kDisplayWidth = 24;
 
 } // namespace vizadivu

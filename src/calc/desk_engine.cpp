@@ -477,7 +477,7 @@ bool DeskEngine::emptyEqualsStep(bool runStarts) {
         recordShown(DeskFigure::Kind::Result, kResultMark);
         return true;
     }
-    showNumber(s.accumulator, resultPattern(s.accumulator, kLargePattern));
+    showNumber(s.accumulator, s.resultPattern);
     recordShown(DeskFigure::Kind::Result, kResultMark);
     ++sh.equalsRepeatCounter;
     commonTail();
@@ -520,7 +520,7 @@ bool DeskEngine::repeatStep() {
         recordShown(DeskFigure::Kind::Result, kResultMark);
         return true;
     }
-    showNumber(a, resultPattern(a, kLargePattern));
+    showNumber(a, s.resultPattern);
     recordShown(DeskFigure::Kind::Result, kResultMark);
     s.entryText = numberAsText(a);
     commonTail();
@@ -573,7 +573,7 @@ bool DeskEngine::constantStep(std::optional<double> typed) {
         return true;
     }
     roundAccumulator();
-    showNumber(a, resultPattern(a, kLargePattern));
+    showNumber(a, s.resultPattern);
     recordShown(DeskFigure::Kind::Result, kResultMark);
     s.grandTotal += a;
     s.entryText = numberAsText(a);
@@ -1088,9 +1088,10 @@ void DeskEngine::roundAccumulator() {
         roundResult(state_.accumulator, state_.roundingScale, state_.roundingAddend);
 }
 
-// From 10^9 on a result keeps two decimals, so that its digits fit the display.
+// From 10^9 on a result keeps two decimals, so that its digits fit the display. A negative
+// result keeps the decimals the selector chose.
 void DeskEngine::cutLarge(double& value, const char* largePattern) {
-    if (std::fabs(value) >= kLargeResult) {
+    if (value >= kLargeResult) {
         value = cutToHundredths(value);
         state_.roundingScale = 100;
         state_.resultPattern = largePattern;
@@ -1098,7 +1099,7 @@ void DeskEngine::cutLarge(double& value, const char* largePattern) {
 }
 
 std::string DeskEngine::resultPattern(double value, const char* largePattern) const {
-    return std::fabs(value) >= kLargeResult ? largePattern : state_.resultPattern;
+    return value >= kLargeResult ? largePattern : state_.resultPattern;
 }
 
 void DeskEngine::showNumber(double value, std::string_view pattern) {

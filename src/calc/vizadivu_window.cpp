@@ -500,7 +500,7 @@ void VIZadivu::showEngineState() {
 }
 
 void VIZadivu::fitDisplayFont() {
-    // The layout's size for ordinary numbers; long results (up to 21 characters) shrink.
+    // The layout's size for ordinary numbers; the longest results shrink to fit.
     QFont font = sized(QApplication::font(), displayPointSize_, true);
     while (font.pointSizeF() > 6 &&
            QFontMetrics(font).horizontalAdvance(label1_->text()) > label1_->width() - 4) {

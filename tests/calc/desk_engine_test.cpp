@@ -259,10 +259,35 @@ TEST(DeskRounding, LargeResultsKeepTwoDecimals) {
     expectCases({
         {"1234567890.456 =", "1,234,567,890.45"},
         {"places=5 1234567890.4 =", "1,234,567,890.4"},
-        {"places=5 1234567890.4 neg =", "-1,234,567,890.4"},
         {"places=5 123456789.4 neg =", "-123,456,789.40000"},
         {"200000000000 * 1.5 %", "3,000,000,000.00"},
         {"2000000000 + 1.5 %", "2,030,000,000.00"},
+        {"places=5 1234567890.456 = GT", "1,234,567,890.45"},
+    });
+}
+
+// Only a positive large result is cut; a negative one keeps the selected decimals.
+TEST(DeskRounding, NegativeLargeResultsKeepTheSelectedDecimals) {
+    expectCases({
+        {"places=2 64525104376 neg =", "-64,525,104,376.00"},
+        {"places=5 1234567890.4 neg =", "-1,234,567,890.40000"},
+        {"places=5 1000000000.5 neg * 100 %", "-1,000,000,000.50000"},
+        {"places=5 1234567890.45 neg M+ RM", "-1,234,567,890.45000"},
+        {"places=5 1234567890.4 neg = GT", "-1,234,567,890.40000"},
+        {"places=3 1234567890 neg * 1 =", "-1,234,567,890.000"},
+    });
+}
+
+// The constant and repeat steps of "＝" show the value the calculator holds: rounded by the
+// selectors where the step rounds, never cut to two decimals.
+TEST(DeskRounding, ConstantStepsAreNotCut) {
+    expectCases({
+        {"82034 - .612 * =", "6,729,476,746.758"},
+        {"82034 - .612 * = +", "6,729,476,746.758"},
+        {"places=2 45000.123 * =", "2,025,011,070.02"},
+        {"places=4 40000000000 / 3 = =", "4,444,444,444.4430"},
+        {"1500000000 - 100000000.125 = =", "1,299,999,999.745"},
+        {"500000000.123 + = =", "1,000,000,000.246"},
     });
 }
 
