@@ -49,8 +49,43 @@ int keypadCode(int key) {
     }
 }
 
+// A key that produces one of the operator signs performs that operator wherever it sits
+// (on a US keyboard "*" is Shift+8, "%" is Shift+5): the code of the tables' key for it.
+// "%" is the letter P, the percent key of the tables.
+int operatorSignCode(const QKeyEvent& event) {
+    switch (event.key()) {
+    case Qt::Key_Asterisk:
+        return 186;
+    case Qt::Key_Plus:
+        return 187;
+    case Qt::Key_Minus:
+        return 189;
+    case Qt::Key_Slash:
+        return 191;
+    case Qt::Key_Equal:
+        return 146;
+    case Qt::Key_Percent:
+        return 80;
+    default:
+        break;
+    }
+    static constexpr struct {
+        char16_t fullWidth;
+        int code;
+    } kFullWidthSigns[] = {
+        {u'＊', 186}, {u'＋', 187}, {u'－', 189}, {u'／', 191}, {u'＝', 146}, {u'％', 80},
+    };
+    const QString text = event.text();
+    for (const auto& sign : kFullWidthSigns) {
+        if (text == QChar(sign.fullWidth)) {
+            return sign.code;
+        }
+    }
+    return 0;
+}
+
 // The digit a shifted digit-row key stands for on a US layout, where the scan code is not
-// known (for example in synthesized events). "*" is left to the multiply key.
+// known (for example in synthesized events).
 int shiftedDigitCode(int key) {
     switch (key) {
     case Qt::Key_Exclam:
@@ -61,8 +96,6 @@ int shiftedDigitCode(int key) {
         return 51;
     case Qt::Key_Dollar:
         return 52;
-    case Qt::Key_Percent:
-        return 53;
     case Qt::Key_AsciiCircum:
         return 54;
     case Qt::Key_Ampersand:
@@ -119,22 +152,14 @@ int mainKeyboardCode(int key) {
         return 45;
     case Qt::Key_Delete:
         return 46;
-    case Qt::Key_Asterisk:
     case Qt::Key_Colon:
         return 186;
-    case Qt::Key_Plus:
     case Qt::Key_Semicolon:
         return 187;
     case Qt::Key_Comma:
         return 188;
-    case Qt::Key_Minus:
-        return 189;
     case Qt::Key_Period:
         return 190;
-    case Qt::Key_Slash:
-        return 191;
-    case Qt::Key_Equal:
-        return 146;
     default:
         return shiftedDigitCode(key);
     }
@@ -143,12 +168,19 @@ int mainKeyboardCode(int key) {
 } // namespace
 
 int windowsKeyCode(const QKeyEvent& event) {
+    return windowsKeyCode(event, usesEvdevScanCodes());
+}
+
+int windowsKeyCode(const QKeyEvent& event, bool evdevScanCodes) {
     if (event.modifiers().testFlag(Qt::KeypadModifier)) {
         if (const int code = keypadCode(event.key())) {
             return code;
         }
     }
-    if (usesEvdevScanCodes()) {
+    if (const int code = operatorSignCode(event)) {
+        return code;
+    }
+    if (evdevScanCodes) {
         if (const int code = digitRowCode(event.nativeScanCode())) {
             return code;
         }

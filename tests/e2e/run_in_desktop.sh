@@ -10,10 +10,11 @@ xvfb=""
 trap '[ -n "$xvfb" ] && { kill $xvfb 2>/dev/null; wait $xvfb 2>/dev/null; }; rm -rf "$work"' EXIT
 
 # Starts Xvfb on a display it picks itself and waits until a client can really connect;
-# on a loaded machine a server that fails to come up is replaced.
+# on a loaded machine a server that fails to come up is replaced. The server keeps its
+# settings (a keyboard layout a test chose) when its last client leaves.
 start_server() {
     : >"$work/display"
-    Xvfb -displayfd 3 -screen 0 "${VIZADIVU_E2E_SCREEN:-1280x1024x24}" -nolisten tcp \
+    Xvfb -displayfd 3 -screen 0 "${VIZADIVU_E2E_SCREEN:-1280x1024x24}" -nolisten tcp -noreset \
         3>"$work/display" \
         >"$work/xvfb.log" 2>&1 &
     xvfb=$!
