@@ -23,6 +23,9 @@ QWidget* Navigator::show(const std::string& name) {
     QWidget* window = found->second(context_);
     window->setAttribute(Qt::WA_DeleteOnClose);
     window->show();
+    // The window the user went to takes the keyboard at once, without a click.
+    window->raise();
+    window->activateWindow();
     return window;
 }
 

@@ -150,6 +150,20 @@ class Program:
         raise AssertionError("no window titled " + title)
 
 
+def wait_for_keyboard(title, timeout=10):
+    """Waits until the window titled `title` holds the keyboard focus, as a user waits to
+    see a window before typing into it; nothing here gives it the focus."""
+    deadline = time.time() + timeout
+    focused = None
+    while time.time() < deadline:
+        focused = subprocess.run(["xdotool", "getwindowfocus", "getwindowname"],
+                                 capture_output=True, text=True).stdout.strip()
+        if focused == title:
+            return
+        time.sleep(0.1)
+    raise AssertionError("the keyboard is with %r, not %r" % (focused, title))
+
+
 def xdotool(*args):
     subprocess.run(["xdotool", *args], check=True)
 
