@@ -1,6 +1,5 @@
 #pragma once
 
-#include <optional>
 #include <string>
 
 namespace vizadivu {
@@ -17,15 +16,14 @@ class EvaluationFailure {
     }
     static EvaluationFailure selfReference() { return EvaluationFailure("文法エラー！自己変数"); }
     static EvaluationFailure divisionByZero() { return EvaluationFailure("文法エラー！0で除算"); }
-    // A result too large for a number: the evaluation just stops, silently.
-    static EvaluationFailure overflow() { return EvaluationFailure(std::nullopt); }
+    // A result too large for a number.
+    static EvaluationFailure overflow() { return EvaluationFailure("文法エラー！オーバーフロー"); }
 
-    // Nothing for a silent end (no message, no beep).
-    const std::optional<std::string>& message() const { return message_; }
+    const std::string& message() const { return message_; }
 
   private:
-    explicit EvaluationFailure(std::optional<std::string> message) : message_(std::move(message)) {}
-    std::optional<std::string> message_;
+    explicit EvaluationFailure(std::string message) : message_(std::move(message)) {}
+    std::string message_;
 };
 
 } // namespace vizadivu

@@ -4,8 +4,8 @@
 
 namespace vizadivu {
 
-void EvaluationState::showInterim() {
-    display = renderValue(readValue(working), kAnswerPicture);
+void EvaluationState::checkInterim() const {
+    readValue(working);
 }
 
 } // namespace vizadivu

@@ -5,16 +5,15 @@
 
 namespace vizadivu {
 
-// What the steps of one evaluation share: the working expression being rewritten, the
-// answer display as it stands, and the text of the last reduction that completed.
+// What the steps of one evaluation share: the working expression being rewritten and the
+// text of the last reduction that completed.
 struct EvaluationState {
     std::string working;
-    // Nothing while the evaluation has not shown anything yet.
-    std::optional<std::string> display;
     std::optional<std::string> lastReduction;
 
-    // Shows the number the working expression begins with, as an interim answer.
-    void showInterim();
+    // Reads the number the working expression begins with, as the answer display would show
+    // it between steps: a number out of range ends the evaluation there.
+    void checkInterim() const;
 };
 
 } // namespace vizadivu

@@ -11,7 +11,7 @@
 namespace vizadivu {
 
 Evaluation evaluateFormula(const std::string& formula, const SlotFormulas& slots, int currentSlot) {
-    EvaluationState state{formula, std::nullopt, std::nullopt};
+    EvaluationState state{formula, std::nullopt};
     Evaluation evaluation;
     if (formula.empty()) {
         evaluation.display = renderValue(0, "0. ");
@@ -22,14 +22,11 @@ Evaluation evaluateFormula(const std::string& formula, const SlotFormulas& slots
         expandNames(state, slots, currentSlot);
         replaceFunctionCalls(state);
         const std::string result = reduce(state.working, ReduceScope::Whole, state);
-        state.display = renderValue(readValue(result), kAnswerPicture);
+        evaluation.display = renderValue(readValue(result), kAnswerPicture);
     } catch (const EvaluationFailure& failure) {
-        if (failure.message()) {
-            state.display = failure.message();
-            evaluation.beep = true;
-        }
+        evaluation.display = failure.message();
+        evaluation.beep = true;
     }
-    evaluation.display = state.display;
     evaluation.workingExpression = state.working;
     evaluation.lastReduction = state.lastReduction;
     return evaluation;

@@ -9,10 +9,8 @@ namespace vizadivu {
 
 // The outcome of one evaluation, for the formula window to show.
 struct Evaluation {
-    // The answer display: the result ("174. "), an error message, or the last interim
-    // value. Nothing when the evaluation ended before showing anything; the display then
-    // keeps what it showed.
-    std::optional<std::string> display;
+    // The answer display: the result ("174. ") or an error message.
+    std::string display;
     bool beep = false;
     // The working expression as the evaluation left it (names expanded, calls replaced).
     std::string workingExpression;

@@ -26,9 +26,7 @@ void FormulaSession::store(const std::string& formula) {
 Evaluation FormulaSession::evaluate(const std::string& formula) {
     store(formula);
     Evaluation evaluation = evaluateFormula(formula, slots_.formulas(), currentSlot_);
-    if (evaluation.display) {
-        answer_ = *evaluation.display;
-    }
+    answer_ = evaluation.display;
     working_ = evaluation.workingExpression;
     if (evaluation.lastReduction) {
         lastReduction_ = *evaluation.lastReduction;

@@ -91,7 +91,7 @@ void replaceFunctionCalls(EvaluationState& state) {
         const double x = readValue(reduce(argument, ReduceScope::Argument, state));
         const std::string value = renderValue(applyFunction(call->function, x), kFunctionPicture);
         state.working.replace(call->start, call->end + 1 - call->start, value);
-        state.showInterim();
+        state.checkInterim();
     }
 }
 

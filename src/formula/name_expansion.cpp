@@ -79,7 +79,7 @@ void expandNames(EvaluationState& state, const SlotFormulas& slots, int currentS
             throw EvaluationFailure::syntax();
         }
         state.working.pop_back();
-        state.showInterim();
+        state.checkInterim();
     } while (hasReference(state.working));
 }
 

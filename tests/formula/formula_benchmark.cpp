@@ -40,14 +40,14 @@ SlotTable benchmarkSlots() {
 
 bool evaluates(const std::string& formula) {
     const Evaluation evaluation = evaluateFormula(formula, benchmarkSlots().formulas(), 0);
-    return !evaluation.display->starts_with("文法エラー！");
+    return !evaluation.display.starts_with("文法エラー！");
 }
 
 void timeEvaluation(benchmark::State& state, const std::string& formula) {
     SlotTable slots = benchmarkSlots();
     slots.store(0, formula);
     const Evaluation check = evaluateFormula(formula, slots.formulas(), 0);
-    state.SetLabel(std::to_string(formula.size()) + " characters → " + check.display.value_or(""));
+    state.SetLabel(std::to_string(formula.size()) + " characters → " + check.display);
     for (auto _ : state) {
         benchmark::DoNotOptimize(evaluateFormula(formula, slots.formulas(), 0));
     }

@@ -47,8 +47,7 @@ class Documented : public testing::TestWithParam<Case> {};
 TEST_P(Documented, ShowsItsDisplay) {
     const Case& c = GetParam();
     const Evaluation evaluation = evaluateIn(c);
-    ASSERT_TRUE(evaluation.display) << c.formula;
-    EXPECT_EQ(*evaluation.display, c.display) << c.formula;
+    EXPECT_EQ(evaluation.display, c.display) << c.formula;
     EXPECT_EQ(evaluation.beep, isErrorMessage(c.display)) << c.formula;
 }
 
@@ -128,21 +127,22 @@ TEST(Evaluator, AppliesTheLeadingMinusOfAPowerToItsOwnPiece) {
     EXPECT_EQ(evaluateIn({"-3-2^2", ""}).display, "-7. ");
 }
 
-TEST(Evaluator, StopsSilentlyOnOverflowKeepingTheInterimDisplay) {
-    std::string grouped = "100";
-    for (int group = 0; group < 66; ++group) {
-        grouped += ",000";
+// A result beyond the range of numbers is an error like any other, never the last interim
+// value shown as if it were the answer.
+TEST(Evaluator, ReportsOverflowWithTheBeep) {
+    for (const Case& c : std::vector<Case>{
+             {"Exp(1000)", ""},
+             {"2*Exp(1000)", ""},
+             {"10^400", ""},
+             {"1000000^322.5", ""},
+             {"Sqr(548.87)/E^1000000", "", {{'E', "-87"}}},
+             {"1" + std::string(200, '0') + "*1" + std::string(200, '0'), ""},
+         }) {
+        const Evaluation evaluation = evaluateIn(c);
+        EXPECT_EQ(evaluation.display, "文法エラー！オーバーフロー") << c.formula;
+        EXPECT_TRUE(evaluation.beep) << c.formula;
     }
-    grouped += ". ";
-    for (const auto& [formula, display] : std::vector<std::pair<std::string, std::string>>{
-             {"Exp(1000)", "0. "},
-             {"2*Exp(1000)", "2. "},
-             {"10^400", "10. "},
-             {"1" + std::string(200, '0') + "*1" + std::string(200, '0'), grouped}}) {
-        const Evaluation evaluation = evaluateIn({formula, ""});
-        EXPECT_EQ(evaluation.display, display) << formula;
-        EXPECT_FALSE(evaluation.beep) << formula;
-    }
+    EXPECT_EQ(evaluateIn({"0^-2", ""}).display, "文法エラー！0で除算");
 }
 
 TEST(Evaluator, ReportsInvalidArgumentsAndDivisionsByZero) {
@@ -192,7 +192,7 @@ TEST(Evaluator, AnswersAnyInputWithADisplay) {
         for (int current = 0; current < 2; ++current) {
             const Evaluation evaluation =
                 evaluateIn({input, "", {{'B', "1+B"}}, static_cast<char>('A' + current)});
-            const std::string display = evaluation.display.value_or("");
+            const std::string& display = evaluation.display;
             EXPECT_EQ(display.find("nan"), std::string::npos) << input;
             EXPECT_EQ(display.find("inf"), std::string::npos) << input;
             EXPECT_TRUE(isErrorMessage(display) || display.ends_with(" "))

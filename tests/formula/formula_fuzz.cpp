@@ -39,7 +39,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     slots.store(current, formula);
     const Evaluation evaluation = evaluateFormula(formula, slots.formulas(), current);
-    if (evaluation.display && !isAcceptableDisplay(*evaluation.display)) {
+    if (!isAcceptableDisplay(evaluation.display)) {
         std::abort();
     }
     formulaPrintout(slots, current, evaluation.workingExpression,

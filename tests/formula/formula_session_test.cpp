@@ -77,11 +77,14 @@ TEST_F(Session, StoresEveryEvaluatedFormulaInTheSlotFile) {
     EXPECT_NE(slotFileText().find("\"D: \"\r\n"), std::string::npos);
 }
 
-TEST_F(Session, KeepsTheAnswerWhenAnEvaluationEndsSilently) {
+TEST_F(Session, ReportsAnOverflowAndKeepsTheFormula) {
     session.activate();
     session.evaluate("5");
-    session.evaluate(std::string(400, '9'));
-    EXPECT_EQ(session.answer(), "5. ");
+    const std::string tooLarge(400, '9');
+    EXPECT_TRUE(session.evaluate(tooLarge).beep);
+    EXPECT_EQ(session.answer(), "文法エラー！オーバーフロー");
+    EXPECT_EQ(session.boxText(), tooLarge);
+    EXPECT_EQ(session.slotTable().entry(0), "A: " + tooLarge);
 }
 
 TEST_F(Session, ClearsAllSlotsButKeepsTheCurrentSlot) {

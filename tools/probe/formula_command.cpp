@@ -57,7 +57,7 @@ int runFormula(const ProbeArguments& args) {
     slots.store(current, formula);
     const vizadivu::Evaluation evaluation =
         vizadivu::evaluateFormula(formula, slots.formulas(), current);
-    std::cout << evaluation.display.value_or("") << '\n';
+    std::cout << evaluation.display << '\n';
     if (evaluation.beep) {
         std::cout << "beep\n";
     }
