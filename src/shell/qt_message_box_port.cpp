@@ -26,12 +26,14 @@ QMessageBox::Icon qtIcon(MessageIcon icon) {
 }
 
 int run(const std::string& title, const std::string& text, MessageIcon icon,
-        QMessageBox::StandardButtons buttons) {
+        QMessageBox::StandardButtons buttons,
+        QMessageBox::StandardButton defaultButton = QMessageBox::NoButton) {
     QMessageBox box(qtIcon(icon), QString::fromStdString(title), QString::fromStdString(text),
                     buttons, QApplication::activeWindow());
     for (QAbstractButton* button : box.buttons()) {
         button->setFixedSize(dialogButtonSize());
     }
+    box.setDefaultButton(defaultButton);
     return box.exec();
 }
 
@@ -44,6 +46,13 @@ void QtMessageBoxPort::show(const std::string& title, const std::string& text, M
 bool QtMessageBoxPort::askOkCancel(const std::string& title, const std::string& text,
                                    MessageIcon icon) {
     return run(title, text, icon, QMessageBox::Ok | QMessageBox::Cancel) == QMessageBox::Ok;
+}
+
+bool QtMessageBoxPort::askYesNo(const std::string& title, const std::string& text,
+                                MessageIcon icon) {
+    // Enter alone never discards anything.
+    return run(title, text, icon, QMessageBox::Yes | QMessageBox::No, QMessageBox::No) ==
+           QMessageBox::Yes;
 }
 
 } // namespace vizadivu

@@ -9,6 +9,7 @@ class QtMessageBoxPort : public MessageBoxPort {
   public:
     void show(const std::string& title, const std::string& text, MessageIcon icon) override;
     bool askOkCancel(const std::string& title, const std::string& text, MessageIcon icon) override;
+    bool askYesNo(const std::string& title, const std::string& text, MessageIcon icon) override;
 };
 
 } // namespace vizadivu

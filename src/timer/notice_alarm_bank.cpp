@@ -1,5 +1,7 @@
 #include "timer/notice_alarm_bank.h"
 
+#include <algorithm>
+
 namespace vizadivu {
 
 NoticeAlarmBank::NoticeAlarmBank(const ClockPort& clock, SoundPort& sound)
@@ -70,6 +72,13 @@ void NoticeAlarmBank::clearAll() {
     for (int k = 1; k <= kAlarmCount; ++k) {
         clear(k);
     }
+}
+
+bool NoticeAlarmBank::anyArmedOrRinging() const {
+    return std::ranges::any_of(slots_, [](const Slot& s) {
+        const AlarmState state = s.alarm.state();
+        return state == AlarmState::Armed || state == AlarmState::Ringing;
+    });
 }
 
 bool NoticeAlarmBank::sampleAndClear(int k, const SoundEntry& entry) {

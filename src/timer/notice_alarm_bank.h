@@ -46,6 +46,8 @@ class NoticeAlarmBank {
     void clear(int k);
     // "全クリア".
     void clearAll();
+    // True while any alarm waits for its time or rings.
+    bool anyArmedOrRinging() const;
     // A click on alarm k's number or sound-name label: plays its sound once; a ringing or
     // stopped alarm is cleared (true).
     bool sampleAndClear(int k, const SoundEntry& entry);

@@ -21,6 +21,7 @@ namespace {
 constexpr double kNormalWidth = 3890;
 constexpr double kLargeWidth = 12600;
 constexpr int kLargeDisplayPoints = 120;
+constexpr const char* kLeaveQuestion = "計測中のストップウォッチは解除されます。よろしいですか？";
 
 } // namespace
 
@@ -74,7 +75,7 @@ void STOPW::buildControls() {
     connect(command5_, &QPushButton::clicked, this, &STOPW::resume);
     connect(command3, &QPushButton::clicked, this, &STOPW::clear);
     connect(command6, &QPushButton::clicked, this, &STOPW::backToMenu);
-    connect(command4, &QPushButton::clicked, this, [this] { context_.navigator.endProgram(); });
+    connect(command4, &QPushButton::clicked, this, &STOPW::endProgram);
     // One height for the row whatever the caption's script ("CONT" beside "スタート").
     for (QPushButton* button : {command1_, command2_, command5_, command3, command6, command4}) {
         button->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
@@ -120,8 +121,8 @@ void STOPW::start() {
     moveFocusVisibly(command2_);
 }
 
-// Pausing and continuing act only in their own state, so that a second "一時停止" or one
-// after "クリア" cannot add time that never ran.
+// Pausing acts only while running, so that a second "一時停止" or one after "クリア" cannot
+// add time that never ran; "CONT" after "クリア" runs from 00:00:00.
 void STOPW::pause() {
     if (!stopwatch_.pause(context_.ports.clock.now())) {
         return;
@@ -147,6 +148,9 @@ void STOPW::clear() {
 }
 
 void STOPW::backToMenu() {
+    if (!confirmLeaving()) {
+        return;
+    }
     displayTicker_->end();
     stopwatch_.clear();
     context_.navigator.navigate(this, "MENU");
@@ -162,6 +166,16 @@ void STOPW::showElapsed() {
 void STOPW::showLargeDisplay(bool large) {
     picture1_->setVisible(large);
     setOuterWidthInTwips(this, large ? kLargeWidth : kNormalWidth, picture1_);
+}
+
+bool STOPW::confirmLeaving() {
+    return mayLeave(context_, this, stopwatch_.state() == StopwatchState::Running, kLeaveQuestion);
+}
+
+void STOPW::endProgram() {
+    if (confirmLeaving()) {
+        context_.navigator.endProgram();
+    }
 }
 
 } // namespace vizadivu

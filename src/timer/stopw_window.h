@@ -36,6 +36,10 @@ class STOPW : public QMainWindow {
     void resume();
     void clear();
     void backToMenu();
+    // Leaving discards the measurement: true when the stopwatch does not run, or the user
+    // agrees.
+    bool confirmLeaving();
+    void endProgram();
     void showElapsed();
     void showLargeDisplay(bool large);
 

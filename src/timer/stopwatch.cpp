@@ -21,7 +21,7 @@ bool Stopwatch::pause(const LocalDateTime& now) {
 }
 
 bool Stopwatch::resume(const LocalDateTime& now) {
-    if (state_ != StopwatchState::Paused) {
+    if (state_ == StopwatchState::Running) {
         return false;
     }
     runStart_ = localSeconds(now);

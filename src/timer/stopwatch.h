@@ -18,7 +18,8 @@ class Stopwatch {
     void start(const LocalDateTime& now);
     // Pauses a running stopwatch; false (and nothing changes) in any other state.
     bool pause(const LocalDateTime& now);
-    // Continues a paused stopwatch; false (and nothing changes) in any other state.
+    // Continues a paused stopwatch, or runs a cleared one from zero; false (and nothing
+    // changes) while it runs.
     bool resume(const LocalDateTime& now);
     void clear();
 

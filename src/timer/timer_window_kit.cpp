@@ -181,4 +181,9 @@ void setOuterWidthInTwips(QWidget* window, double widthTwips, QWidget* largeDisp
     setOuterSizeInTwips(window, widthTwips, pixelsToTwips(height + frameHeight));
 }
 
+bool mayLeave(AppContext& context, const QWidget* window, bool timing, const char* question) {
+    return !timing || context.ports.messages.askYesNo(window->windowTitle().toStdString(), question,
+                                                      MessageIcon::Question);
+}
+
 } // namespace vizadivu

@@ -69,4 +69,8 @@ void addHelpToolBar(QMainWindow* window, AppContext& context);
 // size changes only the width.
 void setOuterWidthInTwips(QWidget* window, double widthTwips, QWidget* largeDisplay);
 
+// Leaving a window discards what it times. True when it times nothing (`timing` false) or
+// the user answers "はい" to `question`.
+bool mayLeave(AppContext& context, const QWidget* window, bool timing, const char* question);
+
 } // namespace vizadivu

@@ -33,6 +33,7 @@ constexpr int kEnterKey = 13;
 constexpr int kLeftKey = 37;
 constexpr int kUpKey = 38;
 constexpr int kDownKey = 40;
+constexpr const char* kLeaveQuestion = "設定中のアラームは解除されます。よろしいですか？";
 
 // The object names of each alarm's controls, alarm 1 first.
 struct RowNames {
@@ -100,7 +101,7 @@ void TM1::buildMenus() {
     connect(addNamedAction(m1, "M12", QStringLiteral("時刻の大きい表示(&Z)")), &QAction::triggered,
             this, [this] { showLargeClock(true); });
     connect(addNamedAction(m1, "M11", QStringLiteral("終了(&E)")), &QAction::triggered, this,
-            [this] { context_.navigator.endProgram(); });
+            &TM1::endProgram);
 
     QMenu* m2 = menuBar()->addMenu(QStringLiteral("設定(&S)"));
     m2->setObjectName(QStringLiteral("M2"));
@@ -113,7 +114,11 @@ void TM1::buildMenus() {
         connect(durationItems_[i], &QAction::triggered, this, [this, i] { setNoticeDuration(i); });
     }
     connect(addNamedAction(m2, "M22", QStringLiteral("音源設定(&G)")), &QAction::triggered, this,
-            [this] { context_.navigator.navigate(this, "ONGEN"); });
+            [this] {
+                if (confirmLeaving()) {
+                    context_.navigator.navigate(this, "ONGEN");
+                }
+            });
 
     QMenu* m3 = menuBar()->addMenu(QStringLiteral("ﾂｰﾙ(&T)"));
     m3->setObjectName(QStringLiteral("M3"));
@@ -150,7 +155,7 @@ void TM1::buildControls() {
     connect(command26_, &QPushButton::clicked, this, [this] { showLargeClock(false); });
     connect(command14_, &QPushButton::clicked, this, &QWidget::showMinimized);
     connect(command13, &QPushButton::clicked, this, &TM1::backToMenu);
-    connect(command12, &QPushButton::clicked, this, [this] { context_.navigator.endProgram(); });
+    connect(command12, &QPushButton::clicked, this, &TM1::endProgram);
     auto* buttons = new QHBoxLayout;
     for (QPushButton* button :
          {command11, command25_, command26_, command14_, command13, command12}) {
@@ -534,9 +539,22 @@ void TM1::startCalculator() {
 }
 
 void TM1::backToMenu() {
+    if (!confirmLeaving()) {
+        return;
+    }
     bank_.clearAll();
     timer_.returnFlag = false;
     context_.navigator.navigate(this, "MENU");
+}
+
+bool TM1::confirmLeaving() {
+    return mayLeave(context_, this, bank_.anyArmedOrRinging(), kLeaveQuestion);
+}
+
+void TM1::endProgram() {
+    if (confirmLeaving()) {
+        context_.navigator.endProgram();
+    }
 }
 
 } // namespace vizadivu

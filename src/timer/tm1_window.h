@@ -79,6 +79,9 @@ class TM1 : public QMainWindow {
     void showDurationChecks();
     void startCalculator();
     void backToMenu();
+    // Leaving discards the alarms: true when none is armed or ringing, or the user agrees.
+    bool confirmLeaving();
+    void endProgram();
 
     Row& row(int k) { return rows_[static_cast<std::size_t>(k - 1)]; }
 

@@ -33,6 +33,7 @@ constexpr double kLargeWidth = 9110;
 constexpr double kLargeHeight = 6600;
 constexpr int kLargeDisplayPoints = 120;
 constexpr int kEnterKey = 13;
+constexpr const char* kLeaveQuestion = "実行中のカウントダウンは解除されます。よろしいですか？";
 
 } // namespace
 
@@ -85,7 +86,7 @@ void TM2::buildControls() {
     connect(command1_, &QPushButton::clicked, this, &TM2::start);
     connect(command2, &QPushButton::clicked, this, &TM2::stop);
     connect(command3, &QPushButton::clicked, this, &TM2::clear);
-    connect(command4, &QPushButton::clicked, this, [this] { context_.navigator.endProgram(); });
+    connect(command4, &QPushButton::clicked, this, &TM2::endProgram);
     connect(command5, &QPushButton::clicked, this, &TM2::backToMenu);
     auto* buttons = new QVBoxLayout;
     for (QPushButton* button : {command1_, command2, command3, command5, command4}) {
@@ -285,6 +286,9 @@ void TM2::clear() {
 }
 
 void TM2::backToMenu() {
+    if (!confirmLeaving()) {
+        return;
+    }
     countdown_.clear();
     haltRinging();
     context_.navigator.navigate(this, "MENU");
@@ -377,6 +381,16 @@ CountdownSound TM2::soundOption() const {
 
 void TM2::selectSound(CountdownSound sound) {
     soundOptions_[static_cast<std::size_t>(sound)]->setChecked(true);
+}
+
+bool TM2::confirmLeaving() {
+    return mayLeave(context_, this, countdown_.running(), kLeaveQuestion);
+}
+
+void TM2::endProgram() {
+    if (confirmLeaving()) {
+        context_.navigator.endProgram();
+    }
 }
 
 } // namespace vizadivu

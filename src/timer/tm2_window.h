@@ -48,6 +48,9 @@ class TM2 : public QMainWindow {
     void stop();
     void clear();
     void backToMenu();
+    // Leaving discards the countdown: true when none runs or rings, or the user agrees.
+    bool confirmLeaving();
+    void endProgram();
     void displayTick();
     void ringTick();
     void haltRinging();

@@ -7,7 +7,7 @@
 
 namespace vizadivu {
 
-// Records every message; OK/Cancel questions get `answer`.
+// Records every message; OK/Cancel and yes/no questions get `answer`.
 class FakeMessages : public MessageBoxPort {
   public:
     struct Shown {
@@ -19,6 +19,10 @@ class FakeMessages : public MessageBoxPort {
         shown.push_back({title, text, icon});
     }
     bool askOkCancel(const std::string& title, const std::string& text, MessageIcon icon) override {
+        shown.push_back({title, text, icon});
+        return answer;
+    }
+    bool askYesNo(const std::string& title, const std::string& text, MessageIcon icon) override {
         shown.push_back({title, text, icon});
         return answer;
     }

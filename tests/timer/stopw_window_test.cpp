@@ -40,10 +40,16 @@ TEST_F(STOPWTest, StartPauseContinueAndClearWithTheirFocusFlow) {
     EXPECT_EQ(text("Label5"), "");
     EXPECT_EQ(focused(), "Command1");
     button("Command2")->click();
-    button("Command5")->click();
     EXPECT_EQ(focused(), "Command1");
-    EXPECT_EQ(text("Label2"), "") << "pause and continue after clear do nothing";
+    EXPECT_EQ(text("Label2"), "") << "pause after clear does nothing";
     EXPECT_FALSE(running("Timer2"));
+    app.clock.advance(2'000);
+    click("Command5");
+    EXPECT_EQ(focused(), "Command2");
+    EXPECT_TRUE(running("Timer2"));
+    app.clock.advance(3'000);
+    fire("Timer2");
+    EXPECT_EQ(text("Label2"), "00:00:03") << "continue after clear runs from zero";
 }
 
 TEST_F(STOPWTest, LargeDisplayWidensTheWindow) {
@@ -58,8 +64,12 @@ TEST_F(STOPWTest, LargeDisplayWidensTheWindow) {
     EXPECT_EQ(window->width(), narrow);
 }
 
-TEST_F(STOPWTest, MenuButtonLeavesTheWindow) {
+TEST_F(STOPWTest, LeavingWhileRunningAsksFirst) {
     click("Command1");
+    expectEachLeavingAsks({"Command6", "Command4"},
+                          "計測中のストップウォッチは解除されます。よろしいですか？");
+    EXPECT_TRUE(running("Timer2")) << "いいえ keeps it running";
+    app.messages.answer = true;
     click("Command6");
     EXPECT_FALSE(window->isVisible());
 }
@@ -79,6 +89,14 @@ TEST_F(STOPWTest, DisplaySizesChangeOnlyTheWidth) {
         EXPECT_EQ(button(name)->height(), button("Command1")->height()) << name;
         EXPECT_EQ(button(name)->y(), button("Command1")->y()) << name;
     }
+}
+
+TEST_F(STOPWTest, MenuButtonLeavesAPausedWatchAtOnce) {
+    click("Command1");
+    click("Command2");
+    click("Command6");
+    EXPECT_TRUE(app.messages.shown.empty());
+    EXPECT_FALSE(window->isVisible());
 }
 
 } // namespace

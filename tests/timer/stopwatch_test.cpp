@@ -46,7 +46,6 @@ TEST_F(StopwatchTest, ShowsWholeSecondsOfTheClock) {
 
 TEST_F(StopwatchTest, PauseAndContinueActOnlyInTheirState) {
     EXPECT_FALSE(watch.pause(now())) << "pause after clear adds nothing";
-    EXPECT_FALSE(watch.resume(now())) << "continue after clear does not start";
     EXPECT_EQ(watch.state(), StopwatchState::Cleared);
     EXPECT_EQ(shown(), "<empty>");
 
@@ -58,6 +57,19 @@ TEST_F(StopwatchTest, PauseAndContinueActOnlyInTheirState) {
     EXPECT_FALSE(watch.pause(now())) << "a second pause adds nothing";
     EXPECT_TRUE(watch.resume(now()));
     EXPECT_EQ(shown(), "00:00:10");
+}
+
+TEST_F(StopwatchTest, ContinueAfterClearRunsFromZero) {
+    watch.start(now());
+    clock.advance(40000);
+    watch.pause(now());
+    watch.clear();
+    clock.advance(5000);
+    EXPECT_TRUE(watch.resume(now()));
+    EXPECT_EQ(watch.state(), StopwatchState::Running);
+    EXPECT_EQ(shown(), "00:00:00");
+    clock.advance(7000);
+    EXPECT_EQ(shown(), "00:00:07");
 }
 
 TEST_F(StopwatchTest, StartAlwaysRestartsFromZeroAndClearEmpties) {

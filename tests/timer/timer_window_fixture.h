@@ -66,6 +66,26 @@ template <typename Window> class TimerWindowFixture : public ::testing::Test {
     void click(const char* name) { QTest::mouseClick(button(name), Qt::LeftButton); }
     void clickLabel(const char* name) { QTest::mouseClick(label(name), Qt::LeftButton); }
     void trigger(const char* name) { find<QAction>(name)->trigger(); }
+    // Clicks the button or triggers the menu item of that name.
+    void activate(const char* name) {
+        if (auto* action = window->template findChild<QAction*>(QLatin1String(name))) {
+            action->trigger();
+        } else {
+            click(name);
+        }
+    }
+    // Each way out of the window, answered "いいえ": asks `question` and keeps the window.
+    void expectEachLeavingAsks(std::initializer_list<const char*> ways, const char* question) {
+        app.messages.answer = false;
+        for (const char* way : ways) {
+            app.messages.shown.clear();
+            activate(way);
+            ASSERT_EQ(app.messages.shown.size(), 1u) << way;
+            EXPECT_EQ(app.messages.shown[0].text, question) << way;
+            EXPECT_TRUE(window->isVisible()) << way;
+        }
+        app.messages.shown.clear();
+    }
     void typeInto(const char* name, const QString& typed) { QTest::keyClicks(box(name), typed); }
     void key(const char* name, Qt::Key pressed) { QTest::keyClick(box(name), pressed); }
     QString focused() const {

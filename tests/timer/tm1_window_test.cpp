@@ -254,6 +254,31 @@ TEST_F(TM1Test, ToolsMenuStartsTheProgramAgainAndMenuButtonGoesBack) {
     EXPECT_FALSE(window->isVisible());
 }
 
+TEST_F(TM1Test, LeavingWhileAnAlarmIsArmedOrRingingAsksFirst) {
+    setAlarm("Text1", "13.08.20");
+    expectEachLeavingAsks({"Command13", "M22", "Command12", "M11"},
+                          "設定中のアラームは解除されます。よろしいですか？");
+    EXPECT_EQ(text("Label2"), " 13:08:20") << "いいえ keeps the alarm";
+    EXPECT_TRUE(running("Timer1"));
+
+    app.clock.set({2024, 5, 1}, hms(13, 8, 20));
+    ringFor(200, "Timer1", "Timer2");
+    expectEachLeavingAsks({"Command13"}, "設定中のアラームは解除されます。よろしいですか？");
+    app.messages.answer = true;
+    click("Command13");
+    EXPECT_FALSE(window->isVisible());
+}
+
+TEST_F(TM1Test, LeavingWithOnlyAStoppedAlarmAsksNothing) {
+    setAlarm("Text1", "13.00.01");
+    ringFor(1000, "Timer1", "Timer2");
+    click("Command1");
+    EXPECT_EQ(colour("Shape1"), "赤");
+    click("Command12");
+    EXPECT_TRUE(app.messages.shown.empty());
+    EXPECT_FALSE(window->isVisible());
+}
+
 class TM1UnreadableSoundsTest : public TM1Test {
   protected:
     void beforeOpening() override {

@@ -118,6 +118,20 @@ TEST_F(TM2Test, StopTurnsTheIndicatorRedAndClearEmptiesEverything) {
     EXPECT_EQ(focused(), "Text1");
 }
 
+TEST_F(TM2Test, LeavingWhileTheCountdownRunsAsksFirst) {
+    startWith("", "1", "");
+    expectEachLeavingAsks({"Command5", "Command4"},
+                          "実行中のカウントダウンは解除されます。よろしいですか？");
+    app.clock.advance(30'000);
+    fire("Timer1");
+    EXPECT_EQ(text("Label16"), "00:00:30") << "いいえ keeps it counting";
+
+    click("Command2");
+    click("Command5");
+    EXPECT_TRUE(app.messages.shown.empty()) << "a stopped countdown leaves at once";
+    EXPECT_FALSE(window->isVisible());
+}
+
 TEST_F(TM2Test, SamplesPlayTheirSoundOnce) {
     clickLabel("Label20");
     clickLabel("Label21");

@@ -14,6 +14,8 @@ class MessageBoxPort {
     // True when the user chose OK, false for Cancel.
     virtual bool askOkCancel(const std::string& title, const std::string& text,
                              MessageIcon icon) = 0;
+    // True when the user chose Yes ("はい"), false for No ("いいえ", the default answer).
+    virtual bool askYesNo(const std::string& title, const std::string& text, MessageIcon icon) = 0;
 };
 
 } // namespace vizadivu
