@@ -33,7 +33,7 @@ VER::VER(QWidget* parent) : QDialog(parent) {
 
     auto* texts = new QVBoxLayout;
     texts->addWidget(label(this, "Label1", QStringLiteral("VO電卓ＤＸ"), 16));
-    texts->addWidget(label(this, "Label2", QStringLiteral("For Windows"), 10));
+    texts->addWidget(label(this, "Label2", QStringLiteral("For Linux"), 10));
     texts->addWidget(label(this, "Label3", QStringLiteral("バージョン：　２．００"), 10));
 
     auto* top = new QHBoxLayout;

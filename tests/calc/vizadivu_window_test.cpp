@@ -180,12 +180,15 @@ TEST_F(MainWindowTest, VersionWindowReturnEmptiesTheMemoryButKeepsItsSign) {
     start();
     click("Command6");
     click("Command20"); // M+
-    QTimer::singleShot(0, [] {
+    QString platform;
+    QTimer::singleShot(0, [&platform] {
         if (QWidget* version = QApplication::activeModalWidget()) {
+            platform = version->findChild<QLabel*>("Label2")->text();
             QTest::mouseClick(version->findChild<QPushButton*>("Command1"), Qt::LeftButton);
         }
     });
     trigger("M32");
+    EXPECT_EQ(platform, QStringLiteral("For Linux"));
     EXPECT_EQ(label("Label2"), QStringLiteral("memory"));
     click("Command22"); // RM
     EXPECT_EQ(display(), QStringLiteral("0."));
