@@ -7,6 +7,7 @@
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPrinterInfo>
+#include <algorithm>
 
 namespace vizadivu {
 namespace {
@@ -28,10 +29,27 @@ QString availableFamily(const std::vector<std::string>& families) {
     return QFontDatabase::systemFont(QFontDatabase::FixedFont).family();
 }
 
+// The scale at which a layout of this size fits the printable area: 1 when it fits already.
+double fittingScale(const QSizeF& printable, double layoutWidth, double layoutHeight) {
+    double scale = 1;
+    if (layoutWidth > printable.width()) {
+        scale = printable.width() / layoutWidth;
+    }
+    if (layoutHeight > printable.height()) {
+        scale = std::min(scale, printable.height() / layoutHeight);
+    }
+    return scale;
+}
+
 } // namespace
 
 std::unique_ptr<QPrinter> QtPrinterPort::preparePrinter() {
     auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    if (pdfFile_) {
+        printer->setOutputFormat(QPrinter::PdfFormat);
+        printer->setOutputFileName(QString::fromStdString(pdfFile_->string()));
+        return printer;
+    }
     if (!QPrinterInfo::defaultPrinter().isNull()) {
         return printer;
     }
@@ -87,6 +105,10 @@ bool QtPrinterPort::printPositioned(const std::vector<PositionedText>& texts,
     const QFontMetricsF metrics(printFont, printer.get());
     const double charWidth = metrics.horizontalAdvance(QLatin1Char('A'));
     const double lineHeight = metrics.height();
+    const double scale =
+        fittingScale(printer->pageLayout().paintRectPixels(printer->resolution()).size(),
+                     font.pageWidths * charWidth, font.pageHeights * lineHeight);
+    painter.scale(scale, scale);
     int page = texts.front().page;
     for (const PositionedText& text : texts) {
         while (page < text.page) {

@@ -40,7 +40,12 @@ std::vector<PositionedText> tapePrintout(const std::vector<double>& valueList, i
 }
 
 PrintFont tapePrintFont() {
-    return {{"ＭＳ ゴシック", "Noto Sans Mono CJK JP"}, 9.5};
+    // Across: three columns and the amounts of the fourth; down: the top margin, 60 lines
+    // and the height of the last one.
+    return {{"ＭＳ ゴシック", "Noto Sans Mono CJK JP"},
+            9.5,
+            kColumnWidth * (kColumnsPerPage - 1) + kAmountRightEdge,
+            kTopMargin + kLineSpacing * kLinesPerColumn + 1};
 }
 
 } // namespace vizadivu

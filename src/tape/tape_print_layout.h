@@ -23,7 +23,7 @@ TapePrintSlot tapePrintSlot(int row);
 std::vector<PositionedText> tapePrintout(const std::vector<double>& valueList, int count);
 
 // The font the tape is printed in, with a Japanese monospaced gothic font for systems
-// without the first.
+// without the first, and the 112 × 76 units a page of the layout needs.
 PrintFont tapePrintFont();
 
 } // namespace vizadivu

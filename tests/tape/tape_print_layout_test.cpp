@@ -46,6 +46,15 @@ TEST(TapePrintLayout, EmptyTapePrintsNothing) {
     EXPECT_TRUE(tapePrintout(std::vector<double>(1001, 0.0), 0).empty());
 }
 
+// The printer scales a page by the extent the font names, so a full page must lie inside it.
+TEST(TapePrintLayout, AFullPageLiesWithinItsExtent) {
+    const PrintFont font = tapePrintFont();
+    for (const PositionedText& text : tapePrintout(std::vector<double>(241, 1234567.5), 240)) {
+        EXPECT_LE(text.rightEdge, font.pageWidths) << text.text;
+        EXPECT_LE(text.top + 1, font.pageHeights) << text.text;
+    }
+}
+
 TEST(TapePrintLayout, AsksForTheClassicFontFirst) {
     const PrintFont font = tapePrintFont();
     ASSERT_GE(font.families.size(), 2u);

@@ -19,6 +19,10 @@ struct PrintFont {
     // Families in order of preference; a monospaced Japanese gothic font is the last resort.
     std::vector<std::string> families;
     double pointSize = 10;
+    // What a full page of the layout needs, in the same units as the texts' positions. A
+    // paper too small for it (fonts measure differently) gets every page scaled down alike.
+    double pageWidths = 0;
+    double pageHeights = 0;
 };
 
 // The system printer: the default printer, or the print dialog when none is installed.
