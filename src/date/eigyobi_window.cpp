@@ -78,7 +78,7 @@ QLineEdit* EIGYOBI::makeBox(const char* name) {
     box->setObjectName(QLatin1String(name));
     box->setFixedWidth(110);
     box->setMinimumHeight(minimumControlPixels());
-    box->setPlaceholderText(QStringLiteral("20250507 / R070507"));
+    box->setPlaceholderText(QStringLiteral("20250507"));
     return box;
 }
 
