@@ -232,6 +232,20 @@ TEST_F(DateCalculatorTest, DotClearsOneSide) {
     EXPECT_EQ(calculator.screen().age, "");
 }
 
+TEST_F(DateCalculatorTest, HolidayNameGoesAndComesWithTheWeekday) {
+    enter(kStart, "20250113");
+    enter(kCalc, "R070211");
+    EXPECT_EQ(calculator.screen().start.holiday, "成人の日");
+    EXPECT_EQ(calculator.screen().calc.holiday, "建国記念の日");
+    enter(kStart, ".");
+    EXPECT_EQ(calculator.screen().start.holiday, "");
+    EXPECT_EQ(calculator.screen().calc.holiday, "建国記念の日");
+    enter(kStart, "20250114");
+    EXPECT_EQ(calculator.screen().start.holiday, "");
+    calculator.reset();
+    EXPECT_EQ(calculator.screen().calc.holiday, "");
+}
+
 TEST_F(DateCalculatorTest, MissingDayClearsDateAndEraButKeepsTheOtherDetails) {
     enter(kStart, "19990120");
     EXPECT_EQ(enter(kStart, "20230229").warning, "該当日はありません！");
