@@ -1,24 +1,30 @@
+#include "common/atomic_file.h"
 #include "shell/app_context.h"
 #include "shell/app_folders.h"
 #include "shell/application_setup.h"
+#include "shell/display_guard.h"
 #include "shell/platform_choice.h"
 #include "shell/qt_ports.h"
 #include "suite_windows.h"
 
 #include <QApplication>
 #include <cstdlib>
+#include <optional>
 #include <string>
 #include <vector>
 
 using namespace vizadivu;
 
 int main(int argc, char** argv) {
+    ignoreFileSizeLimitSignal();
     const std::vector<std::string> arguments(argv, argv + argc);
     if (const auto platform =
             preferredPlatform(arguments, std::getenv("QT_QPA_PLATFORM"), std::getenv("DISPLAY"))) {
         qputenv("QT_QPA_PLATFORM", QByteArray::fromStdString(*platform));
     }
+    std::optional<DisplayGuard> guard(std::in_place);
     QApplication app(argc, argv);
+    guard.reset();
     QApplication::setApplicationName(QStringLiteral("vizadivu"));
     QGuiApplication::setDesktopFileName(QStringLiteral(VIZADIVU_APP_ID));
     setUpApplication(app);
@@ -30,6 +36,7 @@ int main(int argc, char** argv) {
     if (!folders.problem.empty()) {
         ports.messages.show("VO電卓DX", folders.problem, MessageIcon::Warning);
     }
+    removeStaleTemporaryFiles(context.appFolder);
     ToolValues values;
     registerSuiteWindows(context.navigator, values);
     context.navigator.show("VIZadivu");

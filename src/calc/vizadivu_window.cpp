@@ -353,11 +353,15 @@ void VIZadivu::buildTaxMenu() {
 void VIZadivu::startUp() {
     engine_.startUp();
     loadTaxRate();
-    const std::optional<SettingsRecord> loaded = loadSettings(context_.dataFile("DIZOD.DAT"));
-    if (!loaded) {
+    const SettingsStart loaded =
+        startSettings(context_.dataFile("DIZOD.DAT"), context_.ports.clock);
+    if (!loaded.notice.empty()) {
+        context_.ports.messages.show("VO電卓DX", loaded.notice, MessageIcon::Warning);
+    }
+    if (!loaded.settings) {
         return;
     }
-    settings_ = *loaded;
+    settings_ = *loaded.settings;
     move(twips(settings_.left), twips(settings_.top));
     if (settings_.layout == 0 || settings_.layout == 1) {
         applyLayout(settings_.layout == 1);
@@ -643,6 +647,13 @@ void VIZadivu::storeWindowPosition() {
     settings_.top = pixelsToTwips(frameGeometry().y());
 }
 
+void VIZadivu::saveSettingsOrSay() {
+    if (!saveSettings(context_.dataFile("DIZOD.DAT"), settings_)) {
+        context_.ports.messages.show("VO電卓DX", "ウィンドウの位置を保存できませんでした！",
+                                     MessageIcon::Warning);
+    }
+}
+
 void VIZadivu::exitWithSaving() {
     const QRect frame = frameGeometry();
     const QRect screen = QGuiApplication::primaryScreen()->geometry();
@@ -650,7 +661,7 @@ void VIZadivu::exitWithSaving() {
                                 {pixelsToTwips(frame.x()), pixelsToTwips(frame.y()),
                                  pixelsToTwips(frame.width()), pixelsToTwips(frame.height())},
                                 pixelsToTwips(screen.width()), pixelsToTwips(screen.height()));
-    saveSettings(context_.dataFile("DIZOD.DAT"), settings_);
+    saveSettingsOrSay();
     context_.navigator.endProgram();
 }
 
@@ -663,7 +674,7 @@ void VIZadivu::switchLayoutAndSave() {
         settings_.layout = 1;
     }
     storeWindowPosition();
-    saveSettings(context_.dataFile("DIZOD.DAT"), settings_);
+    saveSettingsOrSay();
     focusKeyBox();
 }
 

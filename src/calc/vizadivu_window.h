@@ -63,6 +63,7 @@ class VIZadivu : public QMainWindow {
     void layOutControls(bool big);
     void storeWindowPosition();
 
+    void saveSettingsOrSay();
     void exitWithSaving();
     void switchLayoutAndSave();
     void showVersion();

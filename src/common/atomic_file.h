@@ -7,9 +7,18 @@
 
 namespace vizadivu {
 
-// Writes bytes to a temporary file beside path, flushes it to disk, then renames it over
-// path, so a crash or a full disk never leaves a half-written file. False on failure.
+// Writes bytes to a temporary file beside path, flushes it to disk, renames it over path
+// and syncs the folder, so a crash, a power cut or a full disk never leaves a half-written
+// or lost file. A symbolic link stays a link (its target is replaced); the replaced file's
+// permissions are kept. False on failure, and no temporary file is left.
 bool writeFileAtomically(const std::filesystem::path& path, std::string_view bytes);
+
+// Removes the temporary files of saves that a killed run left in folder: only names of
+// writeFileAtomically's own pattern whose process is gone.
+void removeStaleTemporaryFiles(const std::filesystem::path& folder);
+
+// A file size limit (ulimit -f) then makes a write fail instead of ending the process.
+void ignoreFileSizeLimitSignal();
 
 enum class FileReadError { Missing, Failed };
 

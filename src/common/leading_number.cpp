@@ -36,6 +36,21 @@ std::size_t digitRun(const std::string& s, std::size_t pos) {
     return end - pos;
 }
 
+// A typed exponent ("+12", "-7", "0000005"), held within a million either way: far beyond
+// any double, and far from overflowing when the mantissa's own magnitude is added.
+long boundedExponent(std::string_view text) {
+    constexpr long kBound = 1'000'000;
+    const bool negative = !text.empty() && text.front() == '-';
+    if (!text.empty() && (text.front() == '-' || text.front() == '+')) {
+        text.remove_prefix(1);
+    }
+    long exponent = 0;
+    for (const char digit : text) {
+        exponent = std::min(kBound, exponent * 10 + (digit - '0'));
+    }
+    return negative ? -exponent : exponent;
+}
+
 // The decimal exponent of the number s[first, end) that from_chars found out of range:
 // positive for too large, negative for too small.
 long decimalMagnitude(const std::string& s, std::size_t first, std::size_t end) {
@@ -49,13 +64,7 @@ long decimalMagnitude(const std::string& s, std::size_t first, std::size_t end) 
         ++magnitude;
     }
     if (ePos < end) {
-        long exponent = 0;
-        const char* digits = s.data() + ePos + 1;
-        if (*digits == '+') {
-            ++digits;
-        }
-        std::from_chars(digits, s.data() + end, exponent);
-        magnitude += exponent;
+        magnitude += boundedExponent(std::string_view(s).substr(ePos + 1, end - ePos - 1));
     }
     return magnitude;
 }

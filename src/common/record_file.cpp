@@ -3,6 +3,7 @@
 #include "common/atomic_file.h"
 #include "common/text_encoding.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 
@@ -41,6 +42,35 @@ std::string shortestDecimal(double value) {
     return std::string(buffer, result.ptr);
 }
 
+bool isControl(char c) {
+    return static_cast<unsigned char>(c) < 0x20 || c == 0x7F;
+}
+
+// Control characters break a record: a line end splits it, the others are not text.
+bool hasControlCharacter(std::string_view text) {
+    return std::any_of(text.begin(), text.end(), isControl);
+}
+
+// The decoded text split at CR LF, CR or LF.
+std::vector<std::string> linesOf(const std::string& text) {
+    std::vector<std::string> lines;
+    std::size_t start = 0;
+    while (start < text.size()) {
+        std::size_t end = text.find_first_of("\r\n", start);
+        if (end == std::string::npos) {
+            end = text.size();
+        }
+        lines.push_back(text.substr(start, end - start));
+        start = end + (text.compare(end, 2, "\r\n") == 0 ? 2 : 1);
+    }
+    return lines;
+}
+
+// A line holds no control character but the blanks (tabs) around fields.
+bool isReadableLine(const std::string& line) {
+    return std::none_of(line.begin(), line.end(), [](char c) { return c != '\t' && isControl(c); });
+}
+
 } // namespace
 
 Field Field::number(double value) {
@@ -61,6 +91,20 @@ std::optional<double> Field::asNumber() const {
         return std::nullopt;
     }
     return value;
+}
+
+bool Field::isWritable() const {
+    if (hasControlCharacter(text_) || !validUtf8(text_)) {
+        return false;
+    }
+    switch (kind_) {
+    case Kind::Text:
+        return text_.find('"') == std::string::npos;
+    case Kind::Raw:
+        return text_.find(',') == std::string::npos && !text_.starts_with('"');
+    default:
+        return true;
+    }
 }
 
 std::string Field::written() const {
@@ -106,20 +150,20 @@ RecordFileContents readRecordFile(const std::filesystem::path& path) {
         return {file.error == FileReadError::Missing ? ReadStatus::Missing : ReadStatus::Failed,
                 {}};
     }
-    const std::string text = decodeFileText(*file.bytes);
+    const std::optional<std::string> text = decodeFileText(*file.bytes);
+    if (!text) {
+        return {ReadStatus::Failed, {}};
+    }
     RecordFileContents contents{ReadStatus::Ok, {}};
-    std::size_t start = 0;
-    while (start < text.size()) {
-        std::size_t end = text.find('\n', start);
-        if (end == std::string::npos) {
-            end = text.size();
+    for (const std::string& line : linesOf(*text)) {
+        Record record = parseRecordLine(line);
+        // What the writer could not write back is no record either: a tab inside a field.
+        if (!isReadableLine(line) || std::any_of(record.begin(), record.end(), [](const Field& f) {
+                return hasControlCharacter(f.text());
+            })) {
+            return {ReadStatus::Failed, {}};
         }
-        std::string line = text.substr(start, end - start);
-        if (!line.empty() && line.back() == '\r') {
-            line.pop_back();
-        }
-        contents.records.push_back(parseRecordLine(line));
-        start = end + 1;
+        contents.records.push_back(std::move(record));
     }
     return contents;
 }
@@ -128,6 +172,9 @@ bool writeRecordFile(const std::filesystem::path& path, const std::vector<Record
     std::string text;
     for (const Record& record : records) {
         for (std::size_t i = 0; i < record.size(); ++i) {
+            if (!record[i].isWritable()) {
+                return false;
+            }
             if (i > 0) {
                 text += ',';
             }
@@ -135,7 +182,7 @@ bool writeRecordFile(const std::filesystem::path& path, const std::vector<Record
         }
         text += "\r\n";
     }
-    return writeFileAtomically(path, utf8ToShiftJis(text));
+    return writeFileAtomically(path, encodeFileText(text));
 }
 
 } // namespace vizadivu

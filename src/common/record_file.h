@@ -23,6 +23,10 @@ class Field {
     // The field as a number when the whole field is one (blanks around it allowed);
     // nothing for empty fields, texts and anything else.
     std::optional<double> asNumber() const;
+    // Whether the field can stand in a record and read back the same: UTF-8 text without
+    // a control character (a line break would split the record), no double quote inside a
+    // text, no comma in a number.
+    bool isWritable() const;
     // The field as it is written in a file (UTF-8, before encoding).
     std::string written() const;
 
@@ -44,12 +48,15 @@ struct RecordFileContents {
     std::vector<Record> records;
 };
 
-// Reads a file of records (one per line, CR LF or LF), decoding Shift_JIS and falling back
-// to UTF-8. A missing file is reported apart from other failures.
+// Reads a file of records, one per line, as a person's editor may have left it: Shift_JIS
+// or UTF-8 (with or without a byte-order mark), lines ended by CR LF, LF or CR. A missing
+// file is reported apart from other failures; bytes of neither encoding and control
+// characters other than tabs are failures.
 RecordFileContents readRecordFile(const std::filesystem::path& path);
 
-// Writes records in Shift_JIS with CR LF after each, atomically. False when it failed
-// (the previous file, if any, is then left untouched).
+// Writes records with CR LF after each, atomically, in Shift_JIS (in UTF-8 after a
+// byte-order mark when Shift_JIS cannot hold the text). False when it failed or a field is
+// not writable; the previous file, if any, is then left untouched.
 bool writeRecordFile(const std::filesystem::path& path, const std::vector<Record>& records);
 
 // Splits one line into fields the way the reader does (exposed for testing and for files

@@ -6,6 +6,8 @@
 namespace vizadivu {
 namespace {
 
+constexpr std::string_view kUtf8Mark = "\xEF\xBB\xBF";
+
 // Converts bytes with iconv. With `substitute`, characters the target cannot hold become
 // "?"; without it, any unconvertible or invalid byte makes the conversion fail.
 std::optional<std::string> convert(std::string_view bytes, const char* to, const char* from,
@@ -67,8 +69,29 @@ std::string utf8ToShiftJis(std::string_view utf8) {
     return convert(utf8, "CP932", "UTF-8", true).value_or(std::string(utf8));
 }
 
-std::string decodeFileText(std::string_view bytes) {
-    return shiftJisToUtf8(bytes).value_or(std::string(bytes));
+std::optional<std::string> utf8ToShiftJisExactly(std::string_view utf8) {
+    return convert(utf8, "CP932", "UTF-8", false);
+}
+
+std::optional<std::string> validUtf8(std::string_view bytes) {
+    return convert(bytes, "UTF-8", "UTF-8", false);
+}
+
+std::optional<std::string> decodeFileText(std::string_view bytes) {
+    if (bytes.starts_with(kUtf8Mark)) {
+        return validUtf8(bytes.substr(kUtf8Mark.size()));
+    }
+    if (std::optional<std::string> text = shiftJisToUtf8(bytes)) {
+        return text;
+    }
+    return validUtf8(bytes);
+}
+
+std::string encodeFileText(std::string_view utf8) {
+    if (std::optional<std::string> bytes = utf8ToShiftJisExactly(utf8)) {
+        return *bytes;
+    }
+    return std::string(kUtf8Mark) + std::string(utf8);
 }
 
 } // namespace vizadivu

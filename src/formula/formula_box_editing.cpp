@@ -46,9 +46,9 @@ BoxEdit deleteAfterCursor(std::u16string text, std::size_t cursor, std::size_t s
     return {std::move(text), cursor};
 }
 
-std::u16string withoutDoubleQuotes(std::u16string_view text) {
+std::u16string storableFormula(std::u16string_view text) {
     std::u16string kept(text);
-    std::erase(kept, u'"');
+    std::erase_if(kept, [](char16_t c) { return c == u'"' || c < 0x20 || c == 0x7F; });
     return kept;
 }
 

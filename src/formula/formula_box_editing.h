@@ -20,7 +20,8 @@ BoxEdit deleteBeforeCursor(std::u16string text, std::size_t cursor);
 // "DEL": removes the selection, or the character after the cursor when nothing is selected.
 BoxEdit deleteAfterCursor(std::u16string text, std::size_t cursor, std::size_t selectionLength);
 
-// The text without double quotes, which the slot file cannot hold.
-std::u16string withoutDoubleQuotes(std::u16string_view text);
+// The text without what the slot file cannot hold: double quotes, and line breaks and other
+// control characters, which would split or spoil its record.
+std::u16string storableFormula(std::u16string_view text);
 
 } // namespace vizadivu

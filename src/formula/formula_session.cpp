@@ -5,21 +5,33 @@
 
 namespace vizadivu {
 
-FormulaSession::FormulaSession(std::filesystem::path slotFile) : slotFile_(std::move(slotFile)) {}
+FormulaSession::FormulaSession(std::filesystem::path slotFile, const ClockPort& clock)
+    : slotFile_(std::move(slotFile)), clock_(clock) {}
 
 void FormulaSession::activate() {
-    const SlotFileContents contents = readSlotFile(slotFile_);
+    const SlotFileContents contents = loadSlots();
     slots_.assign(contents.entries);
-    if (contents.status == ReadStatus::Missing) {
-        writeSlotFile(slotFile_, slots_);
+    if (contents.status == ReadStatus::Ok) {
+        readStamp_ = FileStamp::of(slotFile_);
+    } else {
+        // A missing file, or a damaged one now set aside: a new file holds what was good.
+        writeSlots(slots_);
     }
     makeFirstSlotCurrent();
 }
 
 void FormulaSession::store(const std::string& formula) {
+    if (FileStamp::of(slotFile_) != readStamp_) {
+        // Another copy of the program saved since: its slots are the ones to add to.
+        const SlotFileContents contents = loadSlots();
+        if (contents.status == ReadStatus::Ok) {
+            slots_.assign(contents.entries);
+        }
+    }
+    const SlotTable stored = slots_;
     slots_.store(currentSlot_, formula);
+    writeSlots(stored);
     boxText_ = formula;
-    writeSlotFile(slotFile_, slots_);
     working_ = formula;
 }
 
@@ -47,8 +59,9 @@ void FormulaSession::clearEntry() {
 }
 
 void FormulaSession::clearAllSlots() {
+    const SlotTable stored = slots_;
     slots_.clearAll();
-    writeSlotFile(slotFile_, slots_);
+    writeSlots(stored);
     boxText_ = slots_.formula(0);
 }
 
@@ -69,6 +82,23 @@ bool FormulaSession::saveFormulaFile(const std::filesystem::path& path) const {
 
 std::vector<std::string> FormulaSession::printout() const {
     return formulaPrintout(slots_, currentSlot_, working_, lastReduction_);
+}
+
+SlotFileContents FormulaSession::loadSlots() {
+    SlotFileLoad load = loadSlotFile(slotFile_, clock_);
+    if (!load.notice.empty()) {
+        notice_ = std::move(load.notice);
+    }
+    return load.contents;
+}
+
+void FormulaSession::writeSlots(const SlotTable& stored) {
+    saved_ = writeSlotFile(slotFile_, slots_);
+    if (saved_) {
+        readStamp_ = FileStamp::of(slotFile_);
+    } else {
+        slots_ = stored;
+    }
 }
 
 void FormulaSession::makeFirstSlotCurrent() {

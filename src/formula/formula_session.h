@@ -1,11 +1,15 @@
 #pragma once
 
+#include "common/file_stamp.h"
+#include "common/ports/clock_port.h"
 #include "formula/formula_evaluator.h"
+#include "formula/slot_file.h"
 #include "formula/slot_table.h"
 
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace vizadivu {
@@ -15,13 +19,16 @@ namespace vizadivu {
 // needs from the last evaluation. Every operation leaves the state for the window to show.
 class FormulaSession {
   public:
-    // `slotFile` is DATT.DAT in the application folder.
-    explicit FormulaSession(std::filesystem::path slotFile);
+    // `slotFile` is DATT.DAT in the application folder; the clock dates a file set aside.
+    FormulaSession(std::filesystem::path slotFile, const ClockPort& clock);
 
     // The window became active: the slot file is read (created with 26 empty slots when
-    // missing) and slot A becomes current.
+    // missing, after setting aside one that is no slot file) and slot A becomes current.
     void activate();
-    // Stores the formula in the current slot and rewrites the slot file.
+    // Stores the formula in the current slot and rewrites the slot file. When another copy
+    // of the program changed the file since it was read, its slots are taken first, so
+    // only this store is added to them. When the file could not be written the slots stay
+    // as the file holds them.
     void store(const std::string& formula);
     // Stores the formula, then evaluates it.
     Evaluation evaluate(const std::string& formula);
@@ -29,8 +36,13 @@ class FormulaSession {
     void select(int slot);
     // "CL": the formula box and the answer become empty; the slots stay.
     void clearEntry();
-    // Empties every slot and rewrites the slot file.
+    // Empties every slot and rewrites the slot file (the slots stay when that failed).
     void clearAllSlots();
+    // Whether the last write of the slot file worked.
+    bool slotFileSaved() const { return saved_; }
+    // What the user must be told about the slot file since the last call (empty if nothing):
+    // an unreadable file was set aside.
+    std::string takeNotice() { return std::exchange(notice_, {}); }
     // Loads a formula file; false (and nothing changed) when it cannot be read completely.
     bool openFormulaFile(const std::filesystem::path& path);
     // Writes the slots to a formula file; false when that failed.
@@ -50,8 +62,16 @@ class FormulaSession {
 
   private:
     void makeFirstSlotCurrent();
+    // Reads the slot file (the good part of a damaged one, which is set aside).
+    SlotFileContents loadSlots();
+    // Writes the slots; on failure they go back to `stored`, what the file still holds.
+    void writeSlots(const SlotTable& stored);
 
     std::filesystem::path slotFile_;
+    const ClockPort& clock_;
+    std::optional<FileStamp> readStamp_;
+    bool saved_ = true;
+    std::string notice_;
     SlotTable slots_;
     int currentSlot_ = 0;
     std::string boxText_;

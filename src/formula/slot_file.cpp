@@ -1,21 +1,47 @@
 #include "formula/slot_file.h"
 
+#include "common/unreadable_file.h"
+
 namespace vizadivu {
 
-SlotFileContents readSlotFile(const std::filesystem::path& path) {
-    RecordFileContents file = readRecordFile(path);
-    SlotFileContents contents{file.status, {}};
-    for (const Record& record : file.records) {
+SlotFileContents slotEntries(const std::vector<Record>& records) {
+    SlotFileContents contents{ReadStatus::Ok, {}};
+    for (const Record& record : records) {
         for (const Field& field : record) {
-            if (contents.entries.size() < kSlotCount) {
-                contents.entries.push_back(field.text());
+            if (contents.entries.size() == kSlotCount) {
+                return contents;
             }
+            const std::size_t slot = contents.entries.size();
+            if (!field.isQuoted() ||
+                !field.text().starts_with(SlotTable::bareHead(static_cast<int>(slot)))) {
+                contents.status = ReadStatus::Failed;
+                return contents;
+            }
+            contents.entries.push_back(field.text());
         }
     }
-    if (contents.status == ReadStatus::Ok && contents.entries.size() < kSlotCount) {
+    if (contents.entries.size() < kSlotCount) {
         contents.status = ReadStatus::Failed;
     }
     return contents;
+}
+
+SlotFileContents readSlotFile(const std::filesystem::path& path) {
+    const RecordFileContents file = readRecordFile(path);
+    if (file.status != ReadStatus::Ok) {
+        return {file.status, {}};
+    }
+    return slotEntries(file.records);
+}
+
+SlotFileLoad loadSlotFile(const std::filesystem::path& path, const ClockPort& clock) {
+    const DataFileRead read = readDataFile(path, clock, [](const std::vector<Record>& records) {
+        return slotEntries(records).status == ReadStatus::Ok;
+    });
+    if (read.status == ReadStatus::Missing) {
+        return {{ReadStatus::Missing, {}}, {}};
+    }
+    return {slotEntries(read.records), read.notice};
 }
 
 bool writeSlotFile(const std::filesystem::path& path, const SlotTable& slots) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/ports/clock_port.h"
 #include "common/record_file.h"
 #include "formula/slot_table.h"
 
@@ -16,9 +17,23 @@ struct SlotFileContents {
     std::vector<std::string> entries;
 };
 
-// Reads the first 26 values of the file, one entry each, whatever lines they stand on.
-// A file with fewer values has Failed.
+// The first 26 values of the records, one entry each, whatever lines they stand on. Ok only
+// when there are 26 and each is a quoted text that begins with its slot's head ("A: " to
+// "Z: "), as our save writes them: any other file would fill the slots with junk. Failed
+// holds the good entries before the first bad or missing one.
+SlotFileContents slotEntries(const std::vector<Record>& records);
+
+// Reads a formula file the user chose.
 SlotFileContents readSlotFile(const std::filesystem::path& path);
+
+struct SlotFileLoad {
+    SlotFileContents contents;
+    std::string notice; // for the user when an unreadable file was set aside
+};
+
+// Reads DATT.DAT: a file that is there but is no whole slot file is set aside (see
+// common/unreadable_file.h); Failed then holds the good entries before the damage.
+SlotFileLoad loadSlotFile(const std::filesystem::path& path, const ClockPort& clock);
 
 // Writes the 26 entries, each quoted on a line of its own. False when it failed.
 bool writeSlotFile(const std::filesystem::path& path, const SlotTable& slots);

@@ -27,6 +27,7 @@ namespace {
 constexpr int kEnterKey = 13;
 constexpr const char* kFormulaFileFilter = "数式ﾌｧｲﾙ (*.DAT)|*.DAT";
 constexpr const char* kMessageTitle = "Check";
+constexpr const char* kSlotsNotSaved = "数式を保存できませんでした！";
 
 QString qs(std::string_view text) {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
@@ -56,13 +57,14 @@ QPushButton* insertionButton(QWidget* parent, const QString& name, const QString
     return key;
 }
 
-// Keeps double quotes out of a formula, typed or pasted: the slot file cannot hold them.
-class NoDoubleQuotes : public QValidator {
+// Keeps what the slot file cannot hold out of a formula, typed or pasted.
+class StorableFormula : public QValidator {
   public:
     using QValidator::QValidator;
     State validate(QString& input, int& pos) const override {
-        pos -= static_cast<int>(input.left(pos).count(QLatin1Char('"')));
-        input = QString::fromStdU16String(withoutDoubleQuotes(input.toStdU16String()));
+        const std::u16string before = input.left(pos).toStdU16String();
+        pos = static_cast<int>(storableFormula(before).size());
+        input = QString::fromStdU16String(storableFormula(input.toStdU16String()));
         return Acceptable;
     }
 };
@@ -85,7 +87,8 @@ constexpr const char* kFunctionButtons[] = {"Command3",  "Command4",  "Command5"
 
 } // namespace
 
-SUUSIKI::SUUSIKI(AppContext& context) : context_(context), session_(context.dataFile("DATT.DAT")) {
+SUUSIKI::SUUSIKI(AppContext& context)
+    : context_(context), session_(context.dataFile("DATT.DAT"), context.ports.clock) {
     setObjectName(QStringLiteral("SUUSIKI"));
     setWindowTitle(QStringLiteral("数式/関数"));
     buildToolbar();
@@ -128,12 +131,12 @@ QWidget* SUUSIKI::buildEntryArea() {
     // A width of its own, so that the window's size does not follow the slots' lengths.
     combo1_->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     combo1_->setMinimumContentsLength(30);
-    combo1_->lineEdit()->setValidator(new NoDoubleQuotes(combo1_));
+    combo1_->lineEdit()->setValidator(new StorableFormula(combo1_));
     combo1_->lineEdit()->installEventFilter(this);
     connect(combo1_, &QComboBox::activated, this, &SUUSIKI::selectSlot);
 
     text2_ = named(new QLineEdit(area), QStringLiteral("Text2"));
-    text2_->setValidator(new NoDoubleQuotes(text2_));
+    text2_->setValidator(new StorableFormula(text2_));
     text2_->installEventFilter(this);
 
     label1_ = named(new QLabel(area), QStringLiteral("Label1"));
@@ -300,6 +303,7 @@ void SUUSIKI::showEvent(QShowEvent* event) {
 void SUUSIKI::becomeActive() {
     session_.activate();
     showSlots();
+    tellAboutSlotFile();
     focusBoxAtEnd();
 }
 
@@ -380,6 +384,7 @@ void SUUSIKI::evaluate(const QString& formula) {
     const Evaluation evaluation = session_.evaluate(formula.toStdString());
     showSlots();
     label1_->setText(qs(session_.answer()));
+    tellAboutSlotFile();
     if (evaluation.beep) {
         context_.ports.sound.beep();
     }
@@ -398,6 +403,7 @@ void SUUSIKI::clearAllSlots() {
         context_.ports.sound.beep();
         session_.clearAllSlots();
         showSlots();
+        tellAboutSlotFile();
     }
     moveFocusVisibly(text2_);
 }
@@ -473,6 +479,17 @@ void SUUSIKI::showBox() {
 void SUUSIKI::focusBoxAtEnd() {
     moveFocusVisibly(text2_);
     text2_->end(false);
+}
+
+// A slot file that could not be read or written is never passed over in silence.
+void SUUSIKI::tellAboutSlotFile() {
+    const std::string notice = session_.takeNotice();
+    if (!notice.empty()) {
+        context_.ports.messages.show(kMessageTitle, notice, MessageIcon::Warning);
+    }
+    if (!session_.slotFileSaved()) {
+        warn(kSlotsNotSaved);
+    }
 }
 
 void SUUSIKI::warn(const char* message) {

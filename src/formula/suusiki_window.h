@@ -64,6 +64,7 @@ class SUUSIKI : public QMainWindow {
     void showSlots();
     void showBox();
     void focusBoxAtEnd();
+    void tellAboutSlotFile();
     void warn(const char* message);
 
     AppContext& context_;

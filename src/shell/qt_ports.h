@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/never_silent_sound.h"
 #include "shell/app_ports.h"
 #include "shell/qt_clipboard_port.h"
 #include "shell/qt_clock_port.h"
@@ -15,7 +16,8 @@ namespace vizadivu {
 // Every platform service as Qt provides it, for a real run of the windows.
 struct QtPorts {
     QtClockPort clock;
-    QtSoundPort sound;
+    QtSoundPort player;
+    NeverSilentSound sound{player}; // an alarm whose file cannot play still beeps
     QtClipboardPort clipboard;
     QtDocumentPort documents;
     QtMessageBoxPort messages;

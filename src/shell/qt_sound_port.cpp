@@ -12,6 +12,7 @@
 #include <QUrl>
 #include <QtEndian>
 #include <cmath>
+#include <functional>
 #include <numbers>
 
 namespace vizadivu {
@@ -68,7 +69,8 @@ bool hasAudioDevice() {
 // silent when it is played again.
 class QtSoundPort::Voice {
   public:
-    explicit Voice(const QString& path) : url_(QUrl::fromLocalFile(path)) {}
+    Voice(const QString& path, std::function<void()> unplayable)
+        : url_(QUrl::fromLocalFile(path)), unplayable_(std::move(unplayable)) {}
 
     bool isSounding() const {
         if (player_) {
@@ -82,7 +84,8 @@ class QtSoundPort::Voice {
     void play() {
         if (player_) {
             if (player_->error() != QMediaPlayer::NoError) {
-                return; // a file nothing can decode stays silent
+                unplayable_(); // a file nothing can decode
+                return;
             }
             player_->setPosition(0);
             player_->play();
@@ -103,11 +106,14 @@ class QtSoundPort::Voice {
         output_ = std::make_unique<QAudioOutput>();
         player_ = std::make_unique<QMediaPlayer>();
         player_->setAudioOutput(output_.get());
+        QObject::connect(player_.get(), &QMediaPlayer::errorOccurred, player_.get(),
+                         [this] { unplayable_(); });
         player_->setSource(url_);
         player_->play();
     }
 
     QUrl url_;
+    std::function<void()> unplayable_;
     std::unique_ptr<QSoundEffect> effect_;
     std::unique_ptr<QAudioOutput> output_;
     std::unique_ptr<QMediaPlayer> player_;
@@ -118,11 +124,22 @@ QtSoundPort::~QtSoundPort() = default;
 
 void QtSoundPort::playFile(const std::string& path) {
     if (!hasAudioDevice() || !QFile::exists(QString::fromStdString(path))) {
+        beep();
         return;
     }
-    Voice& voice = voiceFor(path);
-    if (!voice.isSounding()) {
-        voice.play();
+    play(path, [this] { beep(); });
+}
+
+void QtSoundPort::play(const std::string& path, const std::function<void()>& unplayable) {
+    auto found = voices_.find(path);
+    if (found == voices_.end()) {
+        forgetQuietVoices();
+        found =
+            voices_.emplace(path, std::make_unique<Voice>(QString::fromStdString(path), unplayable))
+                .first;
+    }
+    if (!found->second->isSounding()) {
+        found->second->play();
     }
 }
 
@@ -140,16 +157,8 @@ void QtSoundPort::beep() {
         }
         beepFile_ = std::move(file);
     }
-    playFile(beepFile_->fileName().toStdString());
-}
-
-QtSoundPort::Voice& QtSoundPort::voiceFor(const std::string& path) {
-    auto found = voices_.find(path);
-    if (found == voices_.end()) {
-        forgetQuietVoices();
-        found = voices_.emplace(path, std::make_unique<Voice>(QString::fromStdString(path))).first;
-    }
-    return *found->second;
+    // Our own tone falls back on the desktop's bell, never on itself.
+    play(beepFile_->fileName().toStdString(), [] { QApplication::beep(); });
 }
 
 void QtSoundPort::forgetQuietVoices() {

@@ -2,6 +2,7 @@
 
 #include "common/ports/sound_port.h"
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -13,8 +14,8 @@ namespace vizadivu {
 // Plays WAV files and the beep through Qt Multimedia. Plain PCM files play through a
 // low-latency sound effect; other encodings fall back to a media player that decodes them.
 // A request for a file that is still sounding lets it finish, so ring loops asking ten
-// times a second do not make it stutter. Without an audio device nothing plays and nothing
-// fails.
+// times a second do not make it stutter. A file that is missing or that nothing can decode
+// sounds the beep instead; without an audio device the beep is the desktop's bell.
 class QtSoundPort : public SoundPort {
   public:
     QtSoundPort();
@@ -29,7 +30,8 @@ class QtSoundPort : public SoundPort {
 
   private:
     class Voice;
-    Voice& voiceFor(const std::string& path);
+    // Plays path on its voice; `unplayable` sounds instead when nothing can decode it.
+    void play(const std::string& path, const std::function<void()>& unplayable);
     void forgetQuietVoices();
 
     std::map<std::string, std::unique_ptr<Voice>> voices_;

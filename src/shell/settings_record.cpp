@@ -1,11 +1,21 @@
 #include "shell/settings_record.h"
 
+#include "common/unreadable_file.h"
+
+#include <cmath>
+
 namespace vizadivu {
 namespace {
 
 constexpr std::size_t kFieldCount = 7;
+// Window positions beyond this are no screen's; they would also overflow pixel arithmetic.
+constexpr double kPositionLimit = 1e6;
 // Room left below the window for the task bar.
 constexpr double kTaskBarClearance = 600;
+
+bool isPosition(const std::optional<double>& value) {
+    return value && std::isfinite(*value) && std::fabs(*value) <= kPositionLimit;
+}
 
 std::optional<SettingsRecord> parse(const RecordFileContents& contents) {
     if (contents.status != ReadStatus::Ok || contents.records.empty()) {
@@ -18,7 +28,7 @@ std::optional<SettingsRecord> parse(const RecordFileContents& contents) {
     const auto left = fields[0].asNumber();
     const auto top = fields[1].asNumber();
     const auto layout = fields[2].asNumber();
-    if (!left || !top || !layout) {
+    if (!isPosition(left) || !isPosition(top) || !layout || !std::isfinite(*layout)) {
         return std::nullopt;
     }
     SettingsRecord settings{*left, *top, *layout, {}};
@@ -37,6 +47,15 @@ std::optional<SettingsRecord> loadSettings(const std::filesystem::path& file) {
         contents = readRecordFile(file);
     }
     return parse(contents);
+}
+
+SettingsStart startSettings(const std::filesystem::path& file, const ClockPort& clock) {
+    SettingsStart start{loadSettings(file), {}};
+    std::error_code error;
+    if (!start.settings && std::filesystem::exists(std::filesystem::symlink_status(file, error))) {
+        start.notice = setAsideUnreadable(file, clock).notice;
+    }
+    return start;
 }
 
 bool saveSettings(const std::filesystem::path& file, const SettingsRecord& settings) {

@@ -1,9 +1,11 @@
 #pragma once
 
+#include "common/ports/clock_port.h"
 #include "common/record_file.h"
 
 #include <filesystem>
 #include <optional>
+#include <string>
 
 namespace vizadivu {
 
@@ -17,8 +19,18 @@ struct SettingsRecord {
 };
 
 // Reads DIZOD.DAT; a missing file is created with the defaults (120,120,0,,,,) and read.
-// Nothing when the file could not be read or lacks a needed field (start-up then stops).
+// Nothing when the file could not be read, lacks a needed field or holds a position that is
+// not a finite number within a million twips of the origin, or a layout that is not finite.
 std::optional<SettingsRecord> loadSettings(const std::filesystem::path& file);
+
+struct SettingsStart {
+    std::optional<SettingsRecord> settings; // nothing: start-up stops
+    std::string notice;                     // for the user when the file was set aside
+};
+
+// The main window's reading at start-up: loadSettings, and a file that is there but could
+// not be read is set aside (see common/unreadable_file.h) before any save replaces it.
+SettingsStart startSettings(const std::filesystem::path& file, const ClockPort& clock);
 bool saveSettings(const std::filesystem::path& file, const SettingsRecord& settings);
 
 // Window geometry in twips.

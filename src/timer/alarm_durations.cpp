@@ -1,6 +1,6 @@
 #include "timer/alarm_durations.h"
 
-#include "common/record_file.h"
+#include "common/unreadable_file.h"
 
 #include <cmath>
 #include <vector>
@@ -14,36 +14,54 @@ std::filesystem::path durationsPath(const std::filesystem::path& folder) {
 
 } // namespace
 
-void AlarmDurations::load(const std::filesystem::path& folder) {
-    if (read(folder)) {
-        return;
+std::string AlarmDurations::load(const std::filesystem::path& folder, const ClockPort& clock) {
+    std::string notice;
+    if (read(folder, clock, notice)) {
+        return notice;
     }
     fields_ = {kDefaultNoticeSeconds, kDefaultCountdownSeconds, 0, 0};
-    if (write(folder) && read(folder)) {
-        return;
+    if (write(folder) && read(folder, clock, notice)) {
+        return notice;
     }
     fields_ = {kDefaultNoticeSeconds, kDefaultCountdownSeconds, 0, 0};
+    return notice;
 }
 
 bool AlarmDurations::setNoticeSeconds(const std::filesystem::path& folder, double seconds) {
-    fields_[0] = seconds;
-    return write(folder);
+    return setField(folder, 0, seconds);
 }
 
 bool AlarmDurations::setCountdownSeconds(const std::filesystem::path& folder, double seconds) {
-    fields_[1] = seconds;
-    return write(folder);
+    return setField(folder, 1, seconds);
 }
 
-bool AlarmDurations::read(const std::filesystem::path& folder) {
-    const RecordFileContents contents = readRecordFile(durationsPath(folder));
-    if (contents.status != ReadStatus::Ok) {
+bool AlarmDurations::setField(const std::filesystem::path& folder, std::size_t field,
+                              double seconds) {
+    const double stored = fields_[field];
+    fields_[field] = seconds;
+    if (!write(folder)) {
+        fields_[field] = stored;
         return false;
     }
+    return true;
+}
+
+bool AlarmDurations::read(const std::filesystem::path& folder, const ClockPort& clock,
+                          std::string& notice) {
+    const DataFileRead read =
+        readDataFile(durationsPath(folder), clock,
+                     [this](const std::vector<Record>& records) { return fillFrom(records); });
+    if (!read.notice.empty()) {
+        notice = read.notice;
+    }
+    return read.status == ReadStatus::Ok;
+}
+
+bool AlarmDurations::fillFrom(const std::vector<Record>& records) {
     // The four numbers may stand on one line or several, as commas and line ends both
     // separate fields.
     std::vector<double> values;
-    for (const Record& record : contents.records) {
+    for (const Record& record : records) {
         for (const Field& field : record) {
             const std::optional<double> value = field.asNumber();
             if (!value || !std::isfinite(*value)) {

@@ -1,7 +1,12 @@
 #pragma once
 
+#include "common/ports/clock_port.h"
+#include "common/record_file.h"
+
 #include <array>
 #include <filesystem>
+#include <string>
+#include <vector>
 
 namespace vizadivu {
 
@@ -18,17 +23,20 @@ class AlarmDurations {
     double countdownSeconds() const { return fields_[1]; }
     const std::array<double, 4>& fields() const { return fields_; }
 
-    // Reads the file in folder. Any failure (missing, unreadable, short or malformed)
-    // rewrites it with 60, 30, 0, 0 and reads it again; if even that fails the defaults
-    // are used, so loading always ends with usable values.
-    void load(const std::filesystem::path& folder);
+    // Reads the file in folder. A missing file is written with 60, 30, 0, 0 and read again;
+    // a file that is there but unreadable (short, malformed) is first set aside, and the
+    // returned notice tells the user so. If even that fails the defaults are used, so
+    // loading always ends with usable values.
+    std::string load(const std::filesystem::path& folder, const ClockPort& clock);
     // Store one duration and write all four fields. False when the file could not be
-    // written (the value is kept for this run).
+    // written: the duration then stays what the file holds.
     bool setNoticeSeconds(const std::filesystem::path& folder, double seconds);
     bool setCountdownSeconds(const std::filesystem::path& folder, double seconds);
 
   private:
-    bool read(const std::filesystem::path& folder);
+    bool read(const std::filesystem::path& folder, const ClockPort& clock, std::string& notice);
+    bool fillFrom(const std::vector<Record>& records);
+    bool setField(const std::filesystem::path& folder, std::size_t field, double seconds);
     bool write(const std::filesystem::path& folder) const;
 
     std::array<double, 4> fields_{kDefaultNoticeSeconds, kDefaultCountdownSeconds, 0, 0};

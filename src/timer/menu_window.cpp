@@ -101,7 +101,10 @@ void MENU::showEvent(QShowEvent* event) {
 }
 
 void MENU::becomeActive() {
-    timer_.durations.load(context_.appFolder);
+    const std::string notice = timer_.durations.load(context_.appFolder, context_.ports.clock);
+    if (!notice.empty()) {
+        context_.ports.messages.show("VOタイマー", notice, MessageIcon::Warning);
+    }
 }
 
 bool MENU::eventFilter(QObject* watched, QEvent* event) {

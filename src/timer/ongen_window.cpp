@@ -45,7 +45,8 @@ QTableWidgetItem* gridCell(const std::string& text, bool fixed, bool leftAligned
 ONGEN::ONGEN(AppContext& context, TimerSharedState& timer)
     : context_(context), timer_(timer),
       form_(timer.soundTable, timer.soundSelection, context.appFolder,
-            {context.ports.messages, context.ports.fileDialogs, context.ports.sound}) {
+            {context.ports.messages, context.ports.fileDialogs, context.ports.sound,
+             context.ports.clock}) {
     setObjectName(QStringLiteral("ONGEN"));
     setWindowTitle(QString::fromUtf8(SoundSourceForm::kTitle));
     buildMenus();

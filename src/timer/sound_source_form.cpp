@@ -137,8 +137,11 @@ SoundSourceStep SoundSourceForm::save() {
     SoundEntry entry = table_.entry(k);
     entry.name = selection_.name;
     entry.file = selection_.file;
-    table_.setEntry(k, entry);
-    if (!table_.save(folder_)) {
+    const SoundTable::Outcome saved = table_.storeEntry(folder_, k, entry, ports_.clock);
+    if (!saved.notice.empty()) {
+        tell(saved.notice);
+    }
+    if (!saved.ok) {
         tell(kSaveFailed);
         return {};
     }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/ports/clock_port.h"
 #include "common/ports/file_dialog_port.h"
 #include "common/ports/message_box_port.h"
 #include "common/ports/sound_port.h"
@@ -42,6 +43,7 @@ class SoundSourceForm {
         MessageBoxPort& messages;
         FileDialogPort& fileDialog;
         SoundPort& sound;
+        const ClockPort& clock;
     };
 
     SoundSourceForm(SoundTable& table, SoundSourceSelection& selection,

@@ -1,7 +1,7 @@
 #include "timer/sound_table.h"
 
 #include "common/record_file.h"
-#include "common/text_encoding.h"
+#include "common/unreadable_file.h"
 
 #include <cmath>
 #include <stdexcept>
@@ -76,15 +76,17 @@ std::string fileNamePart(const std::string& path) {
 }
 
 bool SoundTable::canStore(const std::string& text) {
-    return text.find('"') == std::string::npos &&
-           shiftJisToUtf8(utf8ToShiftJis(text)) == std::optional<std::string>(text);
+    return Field::text(text).isWritable();
 }
 
 SoundTable SoundTable::defaults(const std::filesystem::path& folder) {
     SoundTable table;
     for (int k = 1; k <= kSoundEntryCount; ++k) {
         const DefaultSource& source = kDefaultSources[slot(k)];
-        const std::string file = *source.file ? (folder / source.file).string() : std::string();
+        std::string file = *source.file ? (folder / source.file).string() : std::string();
+        if (!canStore(file)) {
+            file.clear(); // a folder with a double quote in its path: the entry beeps
+        }
         table.setEntry(k, SoundEntry{k, source.name, file});
     }
     return table;
@@ -98,52 +100,83 @@ void SoundTable::setEntry(int k, SoundEntry entry) {
     entries_[slot(k)] = std::move(entry);
 }
 
-bool SoundTable::load(const std::filesystem::path& folder) {
+SoundTable::Outcome SoundTable::load(const std::filesystem::path& folder, const ClockPort& clock) {
     entries_ = {};
-    RecordFileContents contents = readRecordFile(tablePath(folder));
-    if (contents.status == ReadStatus::Missing) {
-        const SoundTable fallback = defaults(folder);
+    const RecordsCheck fill = [this](const std::vector<Record>& records) {
+        return fillFrom(records);
+    };
+    DataFileRead read = readDataFile(tablePath(folder), clock, fill);
+    if (read.status == ReadStatus::Missing) {
+        SoundTable fallback = defaults(folder);
         if (!fallback.save(folder)) {
             // A folder that cannot take the file still gets working alarms.
             *this = fallback;
-            return true;
+            return {true, {}};
         }
-        contents = readRecordFile(tablePath(folder));
+        read = readDataFile(tablePath(folder), clock, fill);
     }
-    if (contents.status != ReadStatus::Ok) {
-        return false;
+    if (read.status == ReadStatus::Ok) {
+        stamp_ = FileStamp::of(tablePath(folder));
     }
+    return {read.status == ReadStatus::Ok, read.notice};
+}
+
+SoundTable::Outcome SoundTable::storeEntry(const std::filesystem::path& folder, int k,
+                                           SoundEntry entry, const ClockPort& clock) {
+    Outcome result{true, {}};
+    if (FileStamp::of(tablePath(folder)) != stamp_) {
+        SoundTable current;
+        const Outcome reread = current.load(folder, clock);
+        result.notice = reread.notice;
+        if (reread.ok) {
+            *this = current;
+        }
+    }
+    const SoundEntry stored = entries_[slot(k)];
+    setEntry(k, std::move(entry));
+    result.ok = save(folder);
+    if (!result.ok) {
+        setEntry(k, stored);
+    }
+    return result;
+}
+
+bool SoundTable::fillFrom(const std::vector<Record>& records) {
     // Fields are read one after the other, a line end separating them like a comma.
-    std::vector<Field> fields;
-    for (Record& record : contents.records) {
-        for (Field& field : record) {
-            fields.push_back(std::move(field));
+    std::vector<const Field*> fields;
+    for (const Record& record : records) {
+        for (const Field& field : record) {
+            fields.push_back(&field);
         }
     }
     std::size_t next = 0;
     for (SoundEntry& entry : entries_) {
-        if (next >= fields.size() || !readNumber(fields[next++], entry.number)) {
+        if (next >= fields.size() || !readNumber(*fields[next++], entry.number)) {
             return false;
         }
         if (next >= fields.size()) {
             return false;
         }
-        entry.name = readText(fields[next++]);
+        entry.name = readText(*fields[next++]);
         if (next >= fields.size()) {
             return false;
         }
-        entry.file = readText(fields[next++]);
+        entry.file = readText(*fields[next++]);
     }
     return true;
 }
 
-bool SoundTable::save(const std::filesystem::path& folder) const {
+bool SoundTable::save(const std::filesystem::path& folder) {
     std::vector<Record> records;
     for (const SoundEntry& entry : entries_) {
         records.push_back(
             {numberField(entry.number), textField(entry.name), textField(entry.file)});
     }
-    return writeRecordFile(tablePath(folder), records);
+    if (!writeRecordFile(tablePath(folder), records)) {
+        return false;
+    }
+    stamp_ = FileStamp::of(tablePath(folder));
+    return true;
 }
 
 } // namespace vizadivu

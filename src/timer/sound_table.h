@@ -1,9 +1,14 @@
 #pragma once
 
+#include "common/file_stamp.h"
+#include "common/ports/clock_port.h"
+#include "common/record_file.h"
+
 #include <array>
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace vizadivu {
 
@@ -31,29 +36,49 @@ class SoundTable {
   public:
     static constexpr const char* kFileName = "ONGENDATA.DAT";
 
-    // The defaults: eight WAV files in folder and two beep-only entries.
+    // The defaults: eight WAV files in folder and two beep-only entries (all ten beep-only
+    // when the folder's path cannot be stored).
     static SoundTable defaults(const std::filesystem::path& folder);
 
     // Whether a name or path survives the file unchanged: the file has no escape for a
-    // double quote, and holds only what Shift_JIS can spell.
+    // double quote, and a line break or other control character would spoil its record.
+    // (Text that Shift_JIS cannot spell is stored, the file then being written in UTF-8.)
     static bool canStore(const std::string& text);
 
     // Entry k, 1 to 10.
     const SoundEntry& entry(int k) const;
     void setEntry(int k, SoundEntry entry);
 
+    struct Outcome {
+        bool ok = false;
+        std::string notice; // for the user when an unreadable file was set aside
+    };
+
     // Fills the table anew from the file in folder; a missing file is first created with
-    // the defaults. False when the file could not be read: the entries read so far keep
-    // their values and the others stay empty.
-    bool load(const std::filesystem::path& folder);
+    // the defaults. Not ok when the file could not be read: the entries read so far keep
+    // their values, the others stay empty, and the file is set aside so that the next save
+    // does not replace it unseen.
+    Outcome load(const std::filesystem::path& folder, const ClockPort& clock);
     // Writes entries 1 to 10, one line each. False when the file could not be written
     // (the previous file is then untouched).
-    bool save(const std::filesystem::path& folder) const;
+    bool save(const std::filesystem::path& folder);
 
-    bool operator==(const SoundTable&) const = default;
+    // Sets entry k and saves the table. When another copy of the program changed the file
+    // since this table read or wrote it, the file's entries are taken first, so that only
+    // this entry is added to them. When the save fails, entry k keeps what the file holds.
+    Outcome storeEntry(const std::filesystem::path& folder, int k, SoundEntry entry,
+                       const ClockPort& clock);
+
+    // Tables are equal when their entries are.
+    bool operator==(const SoundTable& other) const { return entries_ == other.entries_; }
 
   private:
+    // Takes the entries from the file's records; false at the first field that does not fit.
+    bool fillFrom(const std::vector<Record>& records);
+
     std::array<SoundEntry, kSoundEntryCount> entries_;
+    // The file as this table last read or wrote it.
+    std::optional<FileStamp> stamp_;
 };
 
 } // namespace vizadivu

@@ -252,7 +252,12 @@ QWidget* TM1::buildLargeClock(QWidget* parent) {
 void TM1::loadSoundsAndChecks() {
     // A sound table that cannot be read leaves the duration unchecked; the alarms still work
     // and the ones without a sound file beep.
-    if (timer_.soundTable.load(context_.appFolder)) {
+    const SoundTable::Outcome loading =
+        timer_.soundTable.load(context_.appFolder, context_.ports.clock);
+    if (!loading.notice.empty()) {
+        context_.ports.messages.show("CHECK", loading.notice, MessageIcon::Warning);
+    }
+    if (loading.ok) {
         showDurationChecks();
     }
 }
@@ -516,8 +521,12 @@ void TM1::showClock() {
 }
 
 void TM1::setNoticeDuration(std::size_t choice) {
-    workingDuration_ = kNoticeDurationChoices[choice].seconds;
-    timer_.durations.setNoticeSeconds(context_.appFolder, workingDuration_);
+    if (!timer_.durations.setNoticeSeconds(context_.appFolder,
+                                           kNoticeDurationChoices[choice].seconds)) {
+        context_.ports.messages.show("CHECK", "鳴動時間を保存できませんでした！",
+                                     MessageIcon::Warning);
+    }
+    workingDuration_ = timer_.durations.noticeSeconds();
     showDurationChecks();
     label31_->setText(text(noticeDurationText(workingDuration_)));
 }

@@ -337,8 +337,11 @@ void TM2::haltRinging() {
 }
 
 void TM2::setDuration(std::size_t choice) {
-    timer_.durations.setCountdownSeconds(context_.appFolder,
-                                         kCountdownDurationChoices[choice].seconds);
+    if (!timer_.durations.setCountdownSeconds(context_.appFolder,
+                                              kCountdownDurationChoices[choice].seconds)) {
+        context_.ports.messages.show("CHECK", "鳴動時間を保存できませんでした！",
+                                     MessageIcon::Warning);
+    }
     showDurationChecks();
     label19_->setText(
         QString::fromStdString(countdownDurationText(timer_.durations.countdownSeconds())));

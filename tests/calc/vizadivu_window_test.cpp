@@ -3,6 +3,7 @@
 #include "calc/vizadivu_window.h"
 #include "common/atomic_file.h"
 #include "common/leading_number.h"
+#include "shell/settings_record.h"
 #include "shell/window_setup.h"
 #include "support/layout_checks.h"
 #include "support/test_app.h"
@@ -443,6 +444,29 @@ TEST_F(MainWindowTest, BothLayoutsHaveRoomForEveryControl) {
     for (const char* layout : {"small", "big"}) {
         expectTidyLayout(window, layout, allowed);
         click("Command31");
+    }
+}
+
+TEST_F(MainWindowTest, AnUnreadableSettingsFileIsSetAsideAndTheUserIsTold) {
+    std::ofstream(app.folder.path() / "DIZOD.DAT", std::ios::binary) << "inf,1e300,0,,,,\r\n";
+    start();
+    ASSERT_EQ(app.messages.shown.size(), 1u);
+    EXPECT_NE(app.messages.shown[0].text.find("DIZOD.DAT.unreadable-20261212-090000"),
+              std::string::npos);
+    EXPECT_EQ(*readWholeFile(app.folder.path() / "DIZOD.DAT.unreadable-20261212-090000").bytes,
+              "inf,1e300,0,,,,\r\n");
+    click("Command25");
+    EXPECT_TRUE(loadSettings(app.folder.path() / "DIZOD.DAT")) << "OFF writes a new file";
+}
+
+TEST_F(MainWindowTest, SettingsThatCannotBeSavedSaySo) {
+    start();
+    putFolderInPlaceOf(app.folder.path() / "DIZOD.DAT");
+    click("Command31");
+    click("Command25");
+    ASSERT_EQ(app.messages.shown.size(), 2u);
+    for (const auto& shown : app.messages.shown) {
+        EXPECT_EQ(shown.text, "ウィンドウの位置を保存できませんでした！");
     }
 }
 

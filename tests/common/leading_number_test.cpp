@@ -32,5 +32,20 @@ TEST(LeadingNumber, OutOfRangeValuesStayOnTheirSide) {
     EXPECT_TRUE(std::isinf(readLeadingNumber(std::string(400, '9'))));
 }
 
+// Exponents no double comes near, up to the edges of a 64-bit integer and past them, read
+// like any other number too large or too small for a double.
+TEST(LeadingNumber, AbsurdExponentsReadAsTooLargeOrTooSmall) {
+    const ReadingCase cases[] = {
+        {"1e9223372036854775807", HUGE_VAL},  {"-1e9223372036854775807", -HUGE_VAL},
+        {"1e99999999999999999999", HUGE_VAL}, {"99e+18446744073709551616", HUGE_VAL},
+        {".01e-9223372036854775808", 0},      {"1e-99999999999999999999", 0},
+        {"1e-9223372036854775807", 0},        {"1e0000000000000000000000002", 100},
+        {"0e99999999999999999999", 0},        {"123456e-9223372036854775808x", 0},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(readLeadingNumber(c.text), c.expected) << '"' << c.text << '"';
+    }
+}
+
 } // namespace
 } // namespace vizadivu

@@ -7,6 +7,7 @@
 #include <fstream>
 #include <gtest/gtest.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -69,6 +70,11 @@ TEST(RecordFile, MissingIsToldApartFromFailure) {
     TempFolder folder;
     EXPECT_EQ(readRecordFile(folder.path() / "none.DAT").status, ReadStatus::Missing);
     EXPECT_EQ(readRecordFile(folder.path()).status, ReadStatus::Failed);
+    // A FIFO in a file's place would block an open that waits for a writer.
+    const auto fifo = folder.path() / "DATT.DAT";
+    ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+    EXPECT_EQ(readRecordFile(fifo).status, ReadStatus::Failed);
+    EXPECT_EQ(readRecordFile("/dev/zero").status, ReadStatus::Failed);
 }
 
 TEST(RecordFile, JapaneseTextIsShiftJisOnDiskAndReadsBackUnchanged) {
@@ -93,6 +99,87 @@ TEST(RecordFile, Utf8FilesAreReadToo) {
     EXPECT_EQ(readRecordFile(path).records[0][0].text(), "鐘");
 }
 
+// What other editors leave: the same two records in every encoding and line end the
+// reader accepts.
+struct EditorForm {
+    const char* name;
+    std::string bytes;
+};
+
+class RecordFileForms : public testing::TestWithParam<EditorForm> {};
+
+TEST_P(RecordFileForms, ReadAsTheSameRecords) {
+    TempFolder folder;
+    const auto path = folder.path() / "ONGENDATA.DAT";
+    std::ofstream(path, std::ios::binary) << GetParam().bytes;
+    const RecordFileContents contents = readRecordFile(path);
+    ASSERT_EQ(contents.status, ReadStatus::Ok);
+    ASSERT_EQ(contents.records.size(), 2u);
+    EXPECT_EQ(contents.records[0][1].text(), "鐘");
+    EXPECT_EQ(contents.records[1][0].asNumber(), 2);
+    EXPECT_EQ(contents.records[1][2].text(), "b.WAV");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Editors, RecordFileForms,
+    testing::Values(EditorForm{"ShiftJisCrLf", "1,\"\x8f\xe0\",\"\"\r\n2,\"x\",\"b.WAV\"\r\n"},
+                    EditorForm{"Utf8Lf", "1,\"鐘\",\"\"\n2,\"x\",\"b.WAV\"\n"},
+                    EditorForm{"Utf8WithMarkCrLf", "\xEF\xBB\xBF"
+                                                   "1,\"鐘\",\"\"\r\n2,\"x\",\"b.WAV\"\r\n"},
+                    EditorForm{"Utf8WithMarkCrOnly", "\xEF\xBB\xBF"
+                                                     "1,\"鐘\",\"\"\r2,\"x\",\"b.WAV\"\r"},
+                    EditorForm{"ShiftJisCrOnlyNoLastEnd",
+                               "1,\"\x8f\xe0\",\"\"\r2,\"x\",\"b.WAV\""}),
+    [](const testing::TestParamInfo<EditorForm>& info) { return info.param.name; });
+
+TEST(RecordFile, BytesThatAreNoTextFailToRead) {
+    TempFolder folder;
+    const auto path = folder.path() / "ONGENDATA.DAT";
+    for (const std::string& bytes :
+         {std::string("1,\"a\xff\",\"\"\r\n"), std::string("1,\"a\0b\",\"\"\r\n", 12),
+          std::string("1,\"a\x1b\",\"\"\r\n"),
+          std::string("\xEF\xBB\xBF"
+                      "1,\"\x8f\xe2\"\r\n"),
+          std::string("1,\"a\tb\"\r\n"), std::string("1, 2\t3 ,\"\"\r\n")}) {
+        std::ofstream(path, std::ios::binary) << bytes;
+        EXPECT_EQ(readRecordFile(path).status, ReadStatus::Failed) << testing::PrintToString(bytes);
+    }
+}
+
+TEST(RecordFile, TabsAroundFieldsAreBlanks) {
+    TempFolder folder;
+    const auto path = folder.path() / "TONESPAN.DAT";
+    std::ofstream(path, std::ios::binary) << "\t60\t,\t\"a\"\t,30\r\n";
+    const RecordFileContents contents = readRecordFile(path);
+    ASSERT_EQ(contents.status, ReadStatus::Ok);
+    EXPECT_EQ(contents.records[0][0].asNumber(), 60);
+    EXPECT_EQ(contents.records[0][1].text(), "a");
+}
+
+TEST(RecordFile, WriterRefusesFieldsThatWouldNotReadBack) {
+    TempFolder folder;
+    const auto path = folder.path() / "DATT.DAT";
+    ASSERT_TRUE(writeRecordFile(path, {{Field::text("A: 1+1")}}));
+    for (const Field& field :
+         {Field::text("5+5\n9"), Field::text("AB\rCD"), Field::text("a\"b"),
+          Field::text("tab\there"), Field::text(std::string("nul\0", 4)),
+          Field::text("bad \xa0 byte"), Field::raw("1,2"), Field::raw("\"x")}) {
+        EXPECT_FALSE(writeRecordFile(path, {{Field::number(1)}, {field}}))
+            << testing::PrintToString(field.written());
+    }
+    EXPECT_EQ(bytesOf(path), "\"A: 1+1\"\r\n");
+}
+
+TEST(RecordFile, TextShiftJisCannotHoldIsWrittenAsUtf8WithAMark) {
+    TempFolder folder;
+    const auto path = folder.path() / "ONGENDATA.DAT";
+    ASSERT_TRUE(writeRecordFile(
+        path, {{Field::number(1), Field::text("鐘"), Field::text("/home/José/鐘.WAV")}}));
+    EXPECT_EQ(bytesOf(path), "\xEF\xBB\xBF"
+                             "1,\"鐘\",\"/home/José/鐘.WAV\"\r\n");
+    EXPECT_EQ(readRecordFile(path).records[0][2].text(), "/home/José/鐘.WAV");
+}
+
 TEST(AtomicFile, FailedWriteLeavesTheOldFileWhole) {
     TempFolder folder;
     const auto path = folder.path() / "DATT.DAT";
@@ -101,7 +188,7 @@ TEST(AtomicFile, FailedWriteLeavesTheOldFileWhole) {
     // A write that hits the file size limit half way must not touch the target.
     const pid_t child = fork();
     if (child == 0) {
-        signal(SIGXFSZ, SIG_IGN);
+        ignoreFileSizeLimitSignal();
         rlimit limit{8, 8};
         setrlimit(RLIMIT_FSIZE, &limit);
         _exit(writeFileAtomically(path, std::string(1000, 'x')) ? 1 : 0);
@@ -114,6 +201,66 @@ TEST(AtomicFile, FailedWriteLeavesTheOldFileWhole) {
                             std::filesystem::directory_iterator()),
               1)
         << "no temporary file is left behind";
+}
+
+TEST(AtomicFile, ASymbolicLinkStaysALinkAndItsTargetIsReplaced) {
+    TempFolder folder;
+    std::filesystem::create_directory(folder.path() / "real");
+    const auto target = folder.path() / "real" / "DATT.DAT";
+    ASSERT_TRUE(writeFileAtomically(target, "old"));
+    const auto link = folder.path() / "DATT.DAT";
+    std::filesystem::create_symlink("real/DATT.DAT", link);
+
+    ASSERT_TRUE(writeFileAtomically(link, "new"));
+    EXPECT_TRUE(std::filesystem::is_symlink(link));
+    EXPECT_EQ(bytesOf(target), "new");
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.path() / "real"),
+                            std::filesystem::directory_iterator()),
+              1);
+
+    // A link to a file not yet made creates it where the link points.
+    std::filesystem::create_symlink("real/TAPE.DAT", folder.path() / "TAPE.DAT");
+    ASSERT_TRUE(writeFileAtomically(folder.path() / "TAPE.DAT", "tape"));
+    EXPECT_EQ(bytesOf(folder.path() / "real" / "TAPE.DAT"), "tape");
+}
+
+TEST(AtomicFile, ReplacedFilesKeepTheirPermissionsAndNewOnesFollowTheUmask) {
+    TempFolder folder;
+    const auto path = folder.path() / "DATT.DAT";
+    const mode_t previous = umask(027);
+    ASSERT_TRUE(writeFileAtomically(path, "new"));
+    const auto permissions = [&] {
+        return std::filesystem::status(path).permissions() & std::filesystem::perms::all;
+    };
+    EXPECT_EQ(permissions(), std::filesystem::perms(0640));
+    std::filesystem::permissions(path, std::filesystem::perms(0600));
+    ASSERT_TRUE(writeFileAtomically(path, "again"));
+    EXPECT_EQ(permissions(), std::filesystem::perms(0600));
+    umask(previous);
+}
+
+TEST(AtomicFile, StartUpRemovesOnlyLeftoversOfKilledSaves) {
+    TempFolder folder;
+    const pid_t gone = fork();
+    if (gone == 0) {
+        _exit(0);
+    }
+    waitpid(gone, nullptr, 0);
+    const std::string alive = std::to_string(getpid());
+    const std::vector<std::string> kept = {"DATT.DAT", "DATT.DAT.vizadivu-tmp-" + alive + "-7",
+                                           "DATT.DAT.tmp123", "notes.vizadivu-tmp-x-1",
+                                           ".vizadivu-tmp-1-1"};
+    const std::string leftover = "DATT.DAT.vizadivu-tmp-" + std::to_string(gone) + "-42";
+    for (const std::string& name : kept) {
+        ASSERT_TRUE(writeFileAtomically(folder.path() / name, "x"));
+    }
+    ASSERT_TRUE(writeFileAtomically(folder.path() / leftover, "half"));
+
+    removeStaleTemporaryFiles(folder.path());
+    EXPECT_FALSE(std::filesystem::exists(folder.path() / leftover));
+    for (const std::string& name : kept) {
+        EXPECT_TRUE(std::filesystem::exists(folder.path() / name)) << name;
+    }
 }
 
 TEST(AtomicFile, UnwritableFolderFails) {

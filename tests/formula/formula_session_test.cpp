@@ -1,10 +1,14 @@
 #include "common/atomic_file.h"
 #include "formula/formula_session.h"
 #include "formula/slot_file.h"
+#include "support/as_nobody.h"
+#include "support/fake_clock.h"
 #include "support/temp_folder.h"
 
 #include <fstream>
 #include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace vizadivu {
 namespace {
@@ -15,7 +19,8 @@ class Session : public testing::Test {
     std::string slotFileText() const { return *readWholeFile(slotFile()).bytes; }
 
     TempFolder folder;
-    FormulaSession session{slotFile()};
+    FakeClock clock;
+    FormulaSession session{slotFile(), clock};
 };
 
 TEST_F(Session, CreatesAMissingSlotFileWithBareHeads) {
@@ -42,17 +47,98 @@ TEST_F(Session, ShowsSlotAOfTheSlotFileOnceActive) {
     EXPECT_EQ(session.slotTable().entry(0), "A: 1+1");
 }
 
-TEST_F(Session, CompletesADamagedSlotFileWithBareHeadsAndLeavesTheFileAlone) {
+TEST_F(Session, CompletesADamagedSlotFileWithBareHeadsAndSetsTheOriginalAside) {
     const std::string damaged = "\"A: 7\"\r\n\"B: 8\"\r\n";
     std::ofstream(slotFile(), std::ios::binary) << damaged;
     session.activate();
     EXPECT_EQ(session.slotTable().entry(1), "B: 8");
     EXPECT_EQ(session.slotTable().entry(2), "C: ");
     EXPECT_EQ(session.boxText(), "7");
-    EXPECT_EQ(slotFileText(), damaged);
+    EXPECT_EQ(*readWholeFile(folder.path() / "DATT.DAT.unreadable-20261212-090000").bytes, damaged);
+    EXPECT_NE(session.takeNotice().find("DATT.DAT.unreadable-20261212-090000"), std::string::npos);
+    EXPECT_EQ(session.takeNotice(), "");
+    EXPECT_EQ(readSlotFile(slotFile()).entries[1], "B: 8");
     session.evaluate("B+1");
     EXPECT_EQ(session.answer(), "9. ");
-    EXPECT_EQ(readSlotFile(slotFile()).status, ReadStatus::Ok);
+}
+
+TEST_F(Session, ALineBreakInAFormulaNeverReachesTheSlotFile) {
+    session.activate();
+    session.evaluate("1+1");
+    session.select(1);
+    session.evaluate("5+5\n9");
+    EXPECT_FALSE(session.slotFileSaved());
+    EXPECT_EQ(session.slotTable().entry(1), "B: ");
+    const SlotFileContents file = readSlotFile(slotFile());
+    ASSERT_EQ(file.status, ReadStatus::Ok);
+    EXPECT_EQ(file.entries[0], "A: 1+1");
+    EXPECT_EQ(file.entries[1], "B: ");
+}
+
+TEST_F(Session, AFailedStoreKeepsTheSlotsAsTheFileHoldsThem) {
+    session.activate();
+    session.evaluate("1+1");
+    ASSERT_TRUE(session.slotFileSaved());
+    putFolderInPlaceOf(slotFile());
+    session.evaluate("2+2");
+    EXPECT_FALSE(session.slotFileSaved());
+    EXPECT_EQ(session.slotTable().entry(0), "A: 1+1");
+    EXPECT_EQ(session.answer(), "4. ") << "the formula is still worked out";
+    session.clearAllSlots();
+    EXPECT_FALSE(session.slotFileSaved());
+    EXPECT_EQ(session.slotTable().entry(0), "A: 1+1");
+    std::filesystem::remove(slotFile());
+    session.evaluate("3");
+    EXPECT_TRUE(session.slotFileSaved());
+}
+
+TEST_F(Session, AStoreInAReadOnlyFolderSaysSoAndKeepsTheStoredSlot) {
+    session.activate();
+    session.evaluate("1+1");
+    // The folder is root's and the store runs as nobody (or as the user running the tests,
+    // with the write permission taken away).
+    std::filesystem::permissions(folder.path(), std::filesystem::perms::owner_write,
+                                 std::filesystem::perm_options::remove);
+    EXPECT_TRUE(holdsAsNobody([&] {
+        session.evaluate("2+2");
+        return !session.slotFileSaved() && session.slotTable().entry(0) == "A: 1+1" &&
+               session.answer() == "4. ";
+    }));
+    std::filesystem::permissions(folder.path(), std::filesystem::perms::owner_write,
+                                 std::filesystem::perm_options::add);
+    EXPECT_EQ(readSlotFile(slotFile()).entries[0], "A: 1+1");
+}
+
+// A second copy of the program, in a process of its own, stores slot `slot`.
+void storeInAnotherProcess(const std::filesystem::path& slotFile, int slot,
+                           const std::string& formula) {
+    const pid_t child = fork();
+    if (child == 0) {
+        FakeClock clock;
+        FormulaSession other(slotFile, clock);
+        other.activate();
+        other.select(slot);
+        other.evaluate(formula);
+        _exit(other.slotFileSaved() ? 0 : 1);
+    }
+    int status = -1;
+    waitpid(child, &status, 0);
+    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+}
+
+TEST_F(Session, AStoreAddsToWhatAnotherCopyStoredMeanwhile) {
+    session.activate();
+    storeInAnotherProcess(slotFile(), 1, "20");
+    session.evaluate("10");
+    EXPECT_EQ(session.slotTable().entry(1), "B: 20");
+    storeInAnotherProcess(slotFile(), 0, "11");
+    session.select(2);
+    session.evaluate("A+B");
+    EXPECT_EQ(session.answer(), "31. ");
+    const SlotFileContents file = readSlotFile(slotFile());
+    EXPECT_EQ(file.entries[0], "A: 11");
+    EXPECT_EQ(file.entries[1], "B: 20");
+    EXPECT_EQ(file.entries[2], "C: A+B");
 }
 
 TEST_F(Session, StoresEveryEvaluatedFormulaInTheSlotFile) {
@@ -127,6 +213,19 @@ TEST_F(Session, LeavesTheSlotsAloneWhenAFormulaFileCannotBeRead) {
     const auto before = session.slotTable().entries();
     std::ofstream(folder.path() / "short.DAT", std::ios::binary) << "\"A: 1\"\r\n";
     EXPECT_FALSE(session.openFormulaFile(folder.path() / "short.DAT"));
+    // Files with 26 fields or more that are no formula files.
+    std::string text;
+    for (int i = 0; i < 30; ++i) {
+        text += "line " + std::to_string(i) + ",x\r\n";
+    }
+    std::ofstream(folder.path() / "notes.DAT", std::ios::binary) << text;
+    EXPECT_FALSE(session.openFormulaFile(folder.path() / "notes.DAT"));
+    std::string shifted = "\"A: 1\"\r\n";
+    for (char letter = 'A'; letter <= 'Z'; ++letter) {
+        shifted += std::string("\"") + letter + ": \"\r\n";
+    }
+    std::ofstream(folder.path() / "shifted.DAT", std::ios::binary) << shifted;
+    EXPECT_FALSE(session.openFormulaFile(folder.path() / "shifted.DAT"));
     EXPECT_FALSE(session.openFormulaFile(folder.path() / "missing.DAT"));
     EXPECT_EQ(session.slotTable().entries(), before);
     EXPECT_EQ(session.answer(), "4. ");

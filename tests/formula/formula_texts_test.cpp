@@ -64,8 +64,11 @@ TEST(FormulaBox, DeletesBeforeAndAfterTheCursor) {
     }
 }
 
-TEST(FormulaBox, DropsDoubleQuotes) {
-    EXPECT_EQ(withoutDoubleQuotes(u"\"1+1\",\"2"), u"1+1,2");
+TEST(FormulaBox, DropsWhatTheSlotFileCannotHold) {
+    EXPECT_EQ(storableFormula(u"\"1+1\",\"2"), u"1+1,2");
+    EXPECT_EQ(storableFormula(u"5+5\r\n9\t*\x7f"
+                              u"2\x1b"),
+              u"5+59*2");
 }
 
 } // namespace

@@ -7,6 +7,7 @@
 #include "support/windows.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QComboBox>
 #include <QFrame>
 #include <QLabel>
@@ -120,6 +121,43 @@ TEST_F(SuusikiWindowTest, EnterStoresAndEvaluates) {
     EXPECT_EQ(app.sound.requests, std::vector<std::string>{"beep"});
     EXPECT_EQ(box()->text(), QStringLiteral("1/0"));
     EXPECT_TRUE(box()->hasFocus());
+}
+
+TEST_F(SuusikiWindowTest, PastedLineBreaksNeverReachTheSlotFile) {
+    open();
+    for (QLineEdit* edit : {box(), list()->lineEdit()}) {
+        QApplication::clipboard()->setText(QStringLiteral("5+5\n9\r\t\"1"));
+        edit->clear();
+        edit->setFocus();
+        QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
+        EXPECT_EQ(edit->text(), QStringLiteral("5+591"));
+        QTest::keyClick(edit, Qt::Key_Return);
+        const SlotFileContents file = readSlotFile(slotFile());
+        ASSERT_EQ(file.status, ReadStatus::Ok);
+        EXPECT_EQ(file.entries[0], "A: 5+591");
+        EXPECT_EQ(file.entries[25], "Z: ");
+    }
+}
+
+TEST_F(SuusikiWindowTest, ADamagedSlotFileIsSetAsideAndTheUserIsTold) {
+    writeSlotFile("\"A: 7\"\r\"B: 8\"\r\n\"C: 1\"\r\n");
+    open();
+    ASSERT_EQ(app.messages.shown.size(), 1u);
+    EXPECT_NE(app.messages.shown[0].text.find("DATT.DAT.unreadable-"), std::string::npos);
+    EXPECT_EQ(list()->itemText(1), QStringLiteral("B: 8"));
+    EXPECT_EQ(list()->itemText(3), QStringLiteral("D: "));
+    EXPECT_EQ(readSlotFile(slotFile()).status, ReadStatus::Ok);
+}
+
+TEST_F(SuusikiWindowTest, AStoreThatCannotBeSavedSaysSoAndShowsTheStoredSlot) {
+    writeSlotFile(slotLines("1+1"));
+    open();
+    putFolderInPlaceOf(slotFile());
+    enter(QStringLiteral("2+2"));
+    ASSERT_EQ(app.messages.shown.size(), 1u);
+    EXPECT_EQ(app.messages.shown[0].text, "数式を保存できませんでした！");
+    EXPECT_EQ(list()->itemText(0), QStringLiteral("A: 1+1"));
+    EXPECT_EQ(label("Label1"), QStringLiteral("4. "));
 }
 
 TEST_F(SuusikiWindowTest, ShowsSlotAOfTheSlotFileOnceActive) {

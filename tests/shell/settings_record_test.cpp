@@ -1,5 +1,6 @@
 #include "common/atomic_file.h"
 #include "shell/settings_record.h"
+#include "support/fake_clock.h"
 #include "support/temp_folder.h"
 
 #include <fstream>
@@ -37,7 +38,15 @@ TEST(Settings, ReservedFieldsAreWrittenBackAsRead) {
 }
 
 TEST(Settings, UnreadableFilesStopTheLoad) {
-    const char* broken[] = {"", "120,120\r\n", "abc,120,0,,,,\r\n", "120,120,,,,,\r\n"};
+    const char* broken[] = {"",
+                            "120,120\r\n",
+                            "abc,120,0,,,,\r\n",
+                            "120,120,,,,,\r\n",
+                            "nan,120,0,,,,\r\n",
+                            "120,inf,0,,,,\r\n",
+                            "1e300,120,0,,,,\r\n",
+                            "120,-1000001,0,,,,\r\n",
+                            "120,120,nan,,,,\r\n"};
     for (const char* content : broken) {
         TempFolder folder;
         const auto file = folder.path() / "DIZOD.DAT";
@@ -45,6 +54,34 @@ TEST(Settings, UnreadableFilesStopTheLoad) {
         EXPECT_FALSE(loadSettings(file)) << '"' << content << '"';
         EXPECT_EQ(bytesOf(file), content) << "a broken file is left as it is";
     }
+}
+
+TEST(Settings, PositionsUpToAMillionTwipsAreTaken) {
+    TempFolder folder;
+    const auto file = folder.path() / "DIZOD.DAT";
+    std::ofstream(file, std::ios::binary) << "-1000000,1000000,7,,,,\r\n";
+    const auto settings = loadSettings(file);
+    ASSERT_TRUE(settings);
+    EXPECT_EQ(settings->left, -1000000);
+    EXPECT_EQ(settings->top, 1000000);
+}
+
+TEST(Settings, StartUpSetsAnUnreadableFileAsideAndSaysSo) {
+    TempFolder folder;
+    FakeClock clock;
+    const auto file = folder.path() / "DIZOD.DAT";
+    std::ofstream(file, std::ios::binary) << "nan,120,0,,,,\r\n";
+    const SettingsStart start = startSettings(file, clock);
+    EXPECT_FALSE(start.settings);
+    EXPECT_NE(start.notice.find("DIZOD.DAT"), std::string::npos);
+    EXPECT_FALSE(std::filesystem::exists(file));
+    EXPECT_EQ(bytesOf(folder.path() / "DIZOD.DAT.unreadable-20261212-090000"), "nan,120,0,,,,\r\n");
+
+    // The next start finds no file: defaults, silently.
+    const SettingsStart next = startSettings(file, clock);
+    ASSERT_TRUE(next.settings);
+    EXPECT_EQ(next.settings->left, 120);
+    EXPECT_TRUE(next.notice.empty());
 }
 
 TEST(Settings, OffKeepsTheWindowOnTheScreen) {

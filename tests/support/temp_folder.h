@@ -28,4 +28,11 @@ class TempFolder {
     std::filesystem::path path_;
 };
 
+// Replaces a file with a folder of its name, so that no save can replace it: a save that
+// fails, as it does on a full disk or in a read-only folder, even for root.
+inline void putFolderInPlaceOf(const std::filesystem::path& file) {
+    std::filesystem::remove(file);
+    std::filesystem::create_directory(file);
+}
+
 } // namespace vizadivu

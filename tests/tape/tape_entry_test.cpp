@@ -40,6 +40,8 @@ TEST(TapeEntry, ReadsNumbersAndTwoOperandForms) {
         {"-5/0", std::nullopt},
         {"1e999", std::nullopt},
         {"1e400", std::nullopt},
+        {"1e9223372036854775807", std::nullopt},
+        {"1e99999999999999999999", std::nullopt},
         {"1e200*1e200", std::nullopt},
         {"1e308+1e308", std::nullopt},
     };

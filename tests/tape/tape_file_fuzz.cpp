@@ -2,6 +2,7 @@
 // accepts must fit the tape, load into it and survive being written and read again. Each
 // input is tried as it is and spelled in the pieces tape files are made of, so that many
 // inputs get past the first line.
+#include "support/fuzz_input.h"
 #include "support/temp_folder.h"
 #include "tape/adding_tape.h"
 #include "tape/tape_file.h"
@@ -20,14 +21,6 @@ constexpr const char* kTapePieces[] = {"0", "1",  "2",    "3",    "5",     "9", 
 const vizadivu::TempFolder& folder() {
     static const vizadivu::TempFolder instance;
     return instance;
-}
-
-std::string inTapePieces(std::string_view bytes) {
-    std::string spelled;
-    for (unsigned char byte : bytes) {
-        spelled += kTapePieces[byte % std::size(kTapePieces)];
-    }
-    return spelled;
 }
 
 void checkReading(std::string_view bytes) {
@@ -56,6 +49,6 @@ void checkReading(std::string_view bytes) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string_view bytes(reinterpret_cast<const char*>(data), size);
     checkReading(bytes);
-    checkReading(inTapePieces(bytes));
+    checkReading(vizadivu::spelledInPieces(bytes, kTapePieces));
     return 0;
 }

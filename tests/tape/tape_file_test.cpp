@@ -4,6 +4,7 @@
 #include "tape/tape_file.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 namespace vizadivu {
 namespace {
@@ -116,6 +117,14 @@ TEST_F(TapeFileTest, ReadsAnyNumberFormAndRefusesWhatIsNoTape) {
 
 TEST_F(TapeFileTest, MissingFileIsRefused) {
     EXPECT_FALSE(readTapeFile(folder.path() / "NO.KSN"));
+}
+
+// A file chosen in the open dialog that is no regular file: refused at once, never waited on.
+TEST_F(TapeFileTest, FifoAndDevicesAreRefusedWithoutBlocking) {
+    ASSERT_EQ(mkfifo(file.c_str(), 0600), 0);
+    EXPECT_FALSE(readTapeFile(file));
+    EXPECT_FALSE(readTapeFile("/dev/zero"));
+    EXPECT_FALSE(readTapeFile(folder.path()));
 }
 
 TEST_F(TapeFileTest, ThousandRowFileLoadsIntoAFullTape) {

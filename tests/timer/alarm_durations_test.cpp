@@ -1,4 +1,5 @@
 #include "common/atomic_file.h"
+#include "support/fake_clock.h"
 #include "support/temp_folder.h"
 #include "timer/alarm_durations.h"
 #include "timer/duration_choices.h"
@@ -7,6 +8,7 @@
 #include <gtest/gtest.h>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace vizadivu {
 namespace {
@@ -18,50 +20,66 @@ class AlarmDurationsTest : public ::testing::Test {
         return readWholeFile(durationsFile()).bytes.value_or("<unreadable>");
     }
 
+    // The contents of the files set aside so far, which are then removed.
+    std::vector<std::string> takeKeptCopies() const {
+        std::vector<std::string> copies;
+        for (const auto& entry : std::filesystem::directory_iterator(folder.path())) {
+            if (entry.path().filename().string().starts_with("TONESPAN.DAT.unreadable-")) {
+                copies.push_back(readWholeFile(entry.path()).bytes.value_or("<unreadable>"));
+                std::filesystem::remove(entry.path());
+            }
+        }
+        return copies;
+    }
+
     TempFolder folder;
+    FakeClock clock;
     AlarmDurations durations;
 };
 
 TEST_F(AlarmDurationsTest, ReadsTheFourNumbers) {
     ASSERT_TRUE(writeFileAtomically(durationsFile(), "120,5,7,8.5\r\n"));
-    durations.load(folder.path());
+    durations.load(folder.path(), clock);
     EXPECT_EQ(durations.fields(), (std::array<double, 4>{120, 5, 7, 8.5}));
     EXPECT_EQ(durations.noticeSeconds(), 120);
     EXPECT_EQ(durations.countdownSeconds(), 5);
 }
 
-TEST_F(AlarmDurationsTest, AnyBadFileIsRewrittenWithTheDefaults) {
-    const char* badFiles[] = {
-        "garbage\r\n",     "", "60,30,0\r\n", "60,,0,0\r\n", "\"60\",30,0,0\r\n", "nan,30,0,0\r\n",
-        "\x81\xFF\x00\x01"};
-    for (const char* bytes : badFiles) {
-        SCOPED_TRACE(bytes);
-        ASSERT_TRUE(writeFileAtomically(durationsFile(), bytes));
+TEST_F(AlarmDurationsTest, AnyBadFileIsSetAsideAndRewrittenWithTheDefaults) {
+    const std::string badFiles[] = {"garbage\r\n",       "",
+                                    "60,30,0\r\n",       "60,,0,0\r\n",
+                                    "\"60\",30,0,0\r\n", "nan,30,0,0\r\n",
+                                    "1e999,30,0,0\r\n",  std::string("\x81\xFF\x00\x01", 4)};
+    for (const std::string& bytes : badFiles) {
+        SCOPED_TRACE(testing::PrintToString(bytes));
         durations.setNoticeSeconds(folder.path(), 600);
         ASSERT_TRUE(writeFileAtomically(durationsFile(), bytes));
 
-        durations.load(folder.path());
+        const std::string notice = durations.load(folder.path(), clock);
 
         EXPECT_EQ(durations.fields(), (std::array<double, 4>{60, 30, 0, 0}));
         EXPECT_EQ(fileText(), "60,30,0,0\r\n");
+        EXPECT_NE(notice.find("TONESPAN.DAT.unreadable-20261212-090000"), std::string::npos);
+        EXPECT_EQ(takeKeptCopies(), std::vector<std::string>{bytes});
     }
 }
 
-TEST_F(AlarmDurationsTest, MissingFileIsCreated) {
-    durations.load(folder.path());
+TEST_F(AlarmDurationsTest, MissingFileIsCreatedSilently) {
+    EXPECT_EQ(durations.load(folder.path(), clock), "");
     EXPECT_EQ(fileText(), "60,30,0,0\r\n");
+    EXPECT_TRUE(takeKeptCopies().empty());
 }
 
 TEST_F(AlarmDurationsTest, FolderThatCannotTakeTheFileStillGetsTheDefaults) {
     AlarmDurations loaded;
     loaded.setNoticeSeconds(folder.path(), 10);
-    loaded.load(folder.path() / "gone");
+    loaded.load(folder.path() / "gone", clock);
     EXPECT_EQ(loaded.fields(), (std::array<double, 4>{60, 30, 0, 0}));
 }
 
 TEST_F(AlarmDurationsTest, SettingOneDurationWritesAllFourFields) {
     ASSERT_TRUE(writeFileAtomically(durationsFile(), "60,20,3,4\r\n"));
-    durations.load(folder.path());
+    durations.load(folder.path(), clock);
 
     ASSERT_TRUE(durations.setNoticeSeconds(folder.path(), kNoticeDurationChoices[4].seconds));
     EXPECT_EQ(fileText(), "300,20,3,4\r\n");
@@ -71,7 +89,7 @@ TEST_F(AlarmDurationsTest, SettingOneDurationWritesAllFourFields) {
 }
 
 TEST_F(AlarmDurationsTest, FiveMinutesFromDefaultsWrites300) {
-    durations.load(folder.path());
+    durations.load(folder.path(), clock);
     ASSERT_STREQ(kNoticeDurationChoices[4].caption, "５分間");
     ASSERT_TRUE(durations.setNoticeSeconds(folder.path(), kNoticeDurationChoices[4].seconds));
     EXPECT_EQ(fileText(), "300,30,0,0\r\n");

@@ -17,7 +17,7 @@ class OngenWindowTest : public TimerWindowTest {
   protected:
     OngenWindowTest() {
         useWindow<ONGEN>("ONGEN");
-        timer.soundTable.load(app.folder.path());
+        timer.soundTable.load(app.folder.path(), app.clock);
         open("ONGEN");
         window->activateWindow();
         EXPECT_TRUE(QTest::qWaitForWindowActive(window));
@@ -76,7 +76,7 @@ TEST_F(OngenWindowTest, TypingAnEntryAndSavingIt) {
     EXPECT_EQ(focused(), find<QPushButton>("Command4"));
     EXPECT_EQ(app.sound.requests, std::vector<std::string>{"beep"});
     SoundTable reread;
-    ASSERT_TRUE(reread.load(app.folder.path()));
+    ASSERT_TRUE(reread.load(app.folder.path(), app.clock).ok);
     EXPECT_EQ(reread.entry(4), (SoundEntry{4, "ﾁｬｲﾑ", ""}));
 }
 

@@ -1,4 +1,5 @@
 #include "common/atomic_file.h"
+#include "support/fake_clock.h"
 #include "support/fake_file_dialogs.h"
 #include "support/fake_messages.h"
 #include "support/fake_sound.h"
@@ -7,6 +8,8 @@
 
 #include <gtest/gtest.h>
 #include <string>
+#include <sys/wait.h>
+#include <unistd.h>
 #include <vector>
 
 namespace vizadivu {
@@ -21,7 +24,7 @@ constexpr int kDigit1Key = 49;
 class SoundSourceFormTest : public ::testing::Test {
   protected:
     SoundSourceFormTest() {
-        table.load(folder.path());
+        table.load(folder.path(), clock);
         form.openBox(SoundSourceBox::Number);
     }
 
@@ -41,12 +44,13 @@ class SoundSourceFormTest : public ::testing::Test {
     }
 
     TempFolder folder;
+    FakeClock clock;
     SoundTable table;
     SoundSourceSelection selection;
     FakeMessages messages;
     FakeFileDialogs dialogs;
     FakeSound sound;
-    SoundSourceForm form{table, selection, folder.path(), {messages, dialogs, sound}};
+    SoundSourceForm form{table, selection, folder.path(), {messages, dialogs, sound, clock}};
 };
 
 TEST_F(SoundSourceFormTest, NumbersOutsideOneToTenAreRefused) {
@@ -138,12 +142,15 @@ TEST_F(SoundSourceFormTest, NameEnterKeepsTheNameOnlyWhenOneIsTyped) {
     EXPECT_EQ(selection.name, "ﾁｬｲﾑ");
     EXPECT_EQ(form.nameLabel(), "ﾁｬｲﾑ");
 
-    for (const char* refused : {"a\"b", "Café"}) {
+    // A pasted line break would split the entry's record; a double quote has no escape.
+    for (const char* refused : {"a\"b", "AB\nCD", "AB\r\nCD", "tab\there", "bell\x07"}) {
         EXPECT_EQ(form.nameBoxEnter(refused).focus, SoundSourceFocus::None);
     }
     EXPECT_EQ(selection.name, "ﾁｬｲﾑ");
     EXPECT_EQ(messageTexts(),
-              std::vector<std::string>(2, "音源名に使えない文字（\" など）があります！"));
+              std::vector<std::string>(5, "音源名に使えない文字（\" など）があります！"));
+    // Text Shift_JIS cannot spell is kept: the file is then written in UTF-8.
+    EXPECT_EQ(form.nameBoxEnter("Café").focus, SoundSourceFocus::ChooseButton);
 }
 
 TEST_F(SoundSourceFormTest, ChoosingOrSavingWithoutANumberAsksForOne) {
@@ -171,7 +178,7 @@ TEST_F(SoundSourceFormTest, ChosenFileIsSavedIntoTheTableAndTheFile) {
     EXPECT_EQ(form.gridRow(5), (std::array<std::string, 4>{"5 ", "5", "ﾁｬｲﾑ", "chime.wav"}));
 
     SoundTable reread;
-    ASSERT_TRUE(reread.load(folder.path()));
+    ASSERT_TRUE(reread.load(folder.path(), clock).ok);
     EXPECT_EQ(reread, table);
 
     // The selection stays: saving again with another number copies the same source.
@@ -193,8 +200,8 @@ TEST_F(SoundSourceFormTest, CancelledDialogTakesTheDialogsLastChoice) {
 
 TEST_F(SoundSourceFormTest, FilesTheTableCannotHoldAreRefused) {
     enterNumber("1");
-    // A double quote has no escape in the file; é and 😀 have no Shift_JIS spelling.
-    for (const char* path : {"/x/say \"hi\".wav", "/home/josé/été.wav", "/x/😀.wav"}) {
+    // A double quote has no escape in the file; a line break would split the record.
+    for (const char* path : {"/x/say \"hi\".wav", "/x/two\nlines.wav"}) {
         SCOPED_TRACE(path);
         messages.shown.clear();
         dialogs.openAnswer = path;
@@ -203,8 +210,54 @@ TEST_F(SoundSourceFormTest, FilesTheTableCannotHoldAreRefused) {
                   std::vector<std::string>{"このファイル名は音源に設定できません！"});
         EXPECT_FALSE(selection.file.has_value());
     }
-    dialogs.openAnswer = "/home/user/音楽/ﾍﾞﾙ・鐘.wav";
-    EXPECT_EQ(form.chooseFile().focus, SoundSourceFocus::SaveButton);
+    for (const char* path : {"/home/user/音楽/ﾍﾞﾙ・鐘.wav", "/home/josé/été.wav", "/x/😀.wav"}) {
+        dialogs.openAnswer = path;
+        EXPECT_EQ(form.chooseFile().focus, SoundSourceFocus::SaveButton);
+        EXPECT_EQ(form.save().focus, SoundSourceFocus::ResetButton);
+        SoundTable reread;
+        ASSERT_TRUE(reread.load(folder.path(), clock).ok);
+        EXPECT_EQ(reread.entry(1).file, path);
+    }
+}
+
+TEST_F(SoundSourceFormTest, AFailedSaveSaysSoAndKeepsTheStoredEntry) {
+    enterNumber("2");
+    form.nameBoxEnter("ﾁｬｲﾑ");
+    const SoundEntry stored = table.entry(2);
+    putFolderInPlaceOf(folder.path() / "ONGENDATA.DAT");
+    EXPECT_EQ(form.save().focus, SoundSourceFocus::None);
+    EXPECT_EQ(messageTexts().back(), "音源設定を保存できませんでした！");
+    EXPECT_EQ(table.entry(2), stored);
+    EXPECT_EQ(form.gridRow(2)[2], stored.nameText());
+    EXPECT_TRUE(sound.requests.empty()) << "no confirmation beep";
+}
+
+// A second copy of the program, in a process of its own, saves entry k.
+void storeInAnotherProcess(const std::filesystem::path& folder, int k, const std::string& name) {
+    const pid_t child = fork();
+    if (child == 0) {
+        FakeClock clock;
+        SoundTable other;
+        other.load(folder, clock);
+        SoundEntry entry = other.entry(k);
+        entry.name = name;
+        _exit(other.storeEntry(folder, k, entry, clock).ok ? 0 : 1);
+    }
+    int status = -1;
+    waitpid(child, &status, 0);
+    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+}
+
+TEST_F(SoundSourceFormTest, ASaveAddsToWhatAnotherCopySavedMeanwhile) {
+    storeInAnotherProcess(folder.path(), 3, "other copy");
+    enterNumber("4");
+    form.nameBoxEnter("this copy");
+    form.save();
+    SoundTable reread;
+    ASSERT_TRUE(reread.load(folder.path(), clock).ok);
+    EXPECT_EQ(reread.entry(3).nameText(), "other copy");
+    EXPECT_EQ(reread.entry(4).nameText(), "this copy");
+    EXPECT_EQ(table.entry(3).nameText(), "other copy") << "the grid shows the file's entries";
 }
 
 TEST_F(SoundSourceFormTest, NoSourceThenSaveMakesTheEntryBeepOnly) {
@@ -230,8 +283,7 @@ TEST_F(SoundSourceFormTest, NameNeverGivenIsSavedAsAnEmptyField) {
 }
 
 TEST_F(SoundSourceFormTest, FailedSaveIsReportedWithoutTheConfirmation) {
-    std::filesystem::remove(folder.path() / "ONGENDATA.DAT");
-    std::filesystem::create_directory(folder.path() / "ONGENDATA.DAT");
+    putFolderInPlaceOf(folder.path() / "ONGENDATA.DAT");
     enterNumber("2");
     EXPECT_EQ(form.save().focus, SoundSourceFocus::None);
     EXPECT_EQ(messageTexts(), std::vector<std::string>{"音源設定を保存できませんでした！"});
@@ -258,7 +310,7 @@ TEST_F(SoundSourceFormTest, ResetEmptiesTheSelectionButNotTheTable) {
 TEST_F(SoundSourceFormTest, SelectionOutlivesTheFormButLabelsStartEmpty) {
     enterNumber("7");
     form.nameBoxEnter("宇宙2");
-    SoundSourceForm reopened{table, selection, folder.path(), {messages, dialogs, sound}};
+    SoundSourceForm reopened{table, selection, folder.path(), {messages, dialogs, sound, clock}};
     EXPECT_EQ(reopened.numberLabel(), "");
     EXPECT_EQ(reopened.nameLabel(), "");
     reopened.save();

@@ -1,4 +1,5 @@
 #include "common/atomic_file.h"
+#include "support/fake_clock.h"
 #include "support/temp_folder.h"
 #include "timer/sound_table.h"
 
@@ -19,11 +20,12 @@ class SoundTableTest : public ::testing::Test {
     std::string inFolder(const std::string& name) const { return (folder.path() / name).string(); }
 
     TempFolder folder;
+    FakeClock clock;
     SoundTable table;
 };
 
 TEST_F(SoundTableTest, MissingFileIsCreatedWithTheDefaultsInShiftJis) {
-    ASSERT_TRUE(table.load(folder.path()));
+    ASSERT_TRUE(table.load(folder.path(), clock).ok);
 
     const std::string dir = folder.path().string();
     // Names and file names in Shift_JIS: 時間, 時間ですよ, ﾍﾞﾙ, ｻｲﾚﾝ, 鐘, 宇宙, 汽笛.
@@ -52,7 +54,7 @@ TEST_F(SoundTableTest, SavedTableReadsBackAsWritten) {
     edited.setEntry(6, {6, "", ""});
     ASSERT_TRUE(edited.save(folder.path()));
 
-    ASSERT_TRUE(table.load(folder.path()));
+    ASSERT_TRUE(table.load(folder.path(), clock).ok);
     EXPECT_EQ(table, edited);
     const std::string bytes = fileBytes(tableFile());
     EXPECT_NE(bytes.find("\r\n5,,\r\n6,\"\",\"\"\r\n"), std::string::npos) << bytes;
@@ -65,7 +67,7 @@ TEST_F(SoundTableTest, FieldsMaySpreadOverLinesLikeCommas) {
                 ".wav\"\r\n";
     }
     ASSERT_TRUE(writeFileAtomically(tableFile(), text));
-    ASSERT_TRUE(table.load(folder.path()));
+    ASSERT_TRUE(table.load(folder.path(), clock).ok);
     EXPECT_EQ(table.entry(10), (SoundEntry{10, "N10", "f10.wav"}));
 }
 
@@ -82,7 +84,8 @@ TEST_P(CorruptSoundTable, StopsLoadingKeepingWhatWasRead) {
     ASSERT_TRUE(writeFileAtomically(tableFile(), GetParam().bytes));
     table.setEntry(9, {9, "old", "old.wav"});
 
-    EXPECT_FALSE(table.load(folder.path()));
+    const SoundTable::Outcome loading = table.load(folder.path(), clock);
+    EXPECT_FALSE(loading.ok);
 
     for (int k = 1; k <= GetParam().entriesRead; ++k) {
         EXPECT_EQ(table.entry(k).number, k);
@@ -91,28 +94,59 @@ TEST_P(CorruptSoundTable, StopsLoadingKeepingWhatWasRead) {
     // Everything after the failure is empty, not left over from before.
     EXPECT_EQ(table.entry(9), SoundEntry{});
     EXPECT_EQ(table.entry(10), SoundEntry{});
-    // The file is left as it was.
-    EXPECT_EQ(fileBytes(tableFile()), GetParam().bytes);
+    // The file is set aside for the user, who is told so, and the next save makes a new one.
+    EXPECT_NE(loading.notice.find("ONGENDATA.DAT.unreadable-20261212-090000"), std::string::npos);
+    EXPECT_EQ(fileBytes(folder.path() / "ONGENDATA.DAT.unreadable-20261212-090000"),
+              GetParam().bytes);
+    EXPECT_FALSE(std::filesystem::exists(tableFile()));
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Files, CorruptSoundTable,
-    ::testing::Values(CorruptCase{"Truncated",
-                                  "1,\"n1\",\"a.wav\"\r\n2,\"n2\",\"b.wav\"\r\n3,\"n3\"", 2},
-                      CorruptCase{"TextAsNumber", "1,\"n1\",\"\"\r\nx,\"n2\",\"\"\r\n", 1},
-                      CorruptCase{"QuotedNumber", "\"1\",\"n1\",\"\"\r\n", 0},
-                      CorruptCase{"Empty", "", 0}),
+    ::testing::Values(
+        CorruptCase{"Truncated", "1,\"n1\",\"a.wav\"\r\n2,\"n2\",\"b.wav\"\r\n3,\"n3\"", 2},
+        CorruptCase{"TextAsNumber", "1,\"n1\",\"\"\r\nx,\"n2\",\"\"\r\n", 1},
+        CorruptCase{"QuotedNumber", "\"1\",\"n1\",\"\"\r\n", 0}, CorruptCase{"Empty", "", 0},
+        CorruptCase{"NotANumber", "1,\"n1\",\"\"\r\nnan,\"n2\",\"\"\r\n", 1},
+        CorruptCase{"FourFieldsPerLine", "1,\"n1\",\"\",\"x\"\r\n2,\"n2\",\"\",\"x\"\r\n", 1},
+        CorruptCase{"NulByte", std::string("1,\"n1\",\"\"\r\n2,\"n\0\",\"\"\r\n", 22), 0},
+        CorruptCase{"BadByte", "1,\"n1\",\"\"\r\n2,\"\xff\",\"\"\r\n", 0}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(SoundTableTest, UnreadableFileIsReportedAndNotReplaced) {
     std::filesystem::create_directory(tableFile());
-    EXPECT_FALSE(table.load(folder.path()));
+    EXPECT_FALSE(table.load(folder.path(), clock).ok);
     EXPECT_TRUE(std::filesystem::is_directory(tableFile()));
+}
+
+// An application folder whose path Shift_JIS cannot spell: the defaults are stored in UTF-8
+// and read back unchanged, so alarms 1 to 8 still find their sounds.
+TEST_F(SoundTableTest, DefaultsInAFolderShiftJisCannotSpellReadBack) {
+    const std::filesystem::path app = folder.path() / "José 😀";
+    std::filesystem::create_directory(app);
+    ASSERT_TRUE(table.load(app, clock).ok);
+    EXPECT_EQ(fileBytes(app / "ONGENDATA.DAT").substr(0, 3), "\xEF\xBB\xBF");
+    SoundTable reread;
+    ASSERT_TRUE(reread.load(app, clock).ok);
+    EXPECT_EQ(reread, SoundTable::defaults(app));
+    EXPECT_EQ(reread.entry(1).file, (app / "RING1.WAV").string());
+}
+
+// A double quote in the folder's path cannot be stored: those entries beep instead.
+TEST_F(SoundTableTest, DefaultsInAFolderWithADoubleQuoteBeep) {
+    const std::filesystem::path app = folder.path() / "say \"hi\"";
+    const SoundTable defaults = SoundTable::defaults(app);
+    for (int k = 1; k <= kSoundEntryCount; ++k) {
+        EXPECT_FALSE(defaults.entry(k).hasFile()) << k;
+    }
+    std::filesystem::create_directory(app);
+    ASSERT_TRUE(table.load(app, clock).ok);
+    EXPECT_EQ(table, defaults);
 }
 
 TEST_F(SoundTableTest, FolderThatCannotTakeTheFileStillGetsTheDefaults) {
     const std::filesystem::path missingFolder = folder.path() / "gone";
-    EXPECT_TRUE(table.load(missingFolder));
+    EXPECT_TRUE(table.load(missingFolder, clock).ok);
     EXPECT_EQ(table, SoundTable::defaults(missingFolder));
 }
 

@@ -220,6 +220,16 @@ TEST_F(TM1Test, DurationMenuWritesTheFileAndMovesTheCheck) {
     EXPECT_EQ(text("Label31"), "５分間");
 }
 
+TEST_F(TM1Test, ADurationThatCannotBeSavedSaysSoAndKeepsTheStoredCheck) {
+    putFolderInPlaceOf(app.folder.path() / "TONESPAN.DAT");
+    trigger("M215");
+    ASSERT_EQ(app.messages.shown.size(), 1u);
+    EXPECT_EQ(app.messages.shown[0].text, "鳴動時間を保存できませんでした！");
+    EXPECT_FALSE(find<QAction>("M215")->isChecked());
+    EXPECT_TRUE(find<QAction>("M213")->isChecked());
+    EXPECT_EQ(text("Label31"), "１分間");
+}
+
 TEST_F(TM1Test, LargeClockPanelShowsTimeDateAndWeekday) {
     const int narrow = window->width();
     click("Command25");

@@ -34,6 +34,16 @@ TEST_F(TM2Test, OpensWithRingNormalDisplayAndTheDuration) {
     EXPECT_EQ(label("Label23")->font().pointSize(), 120);
 }
 
+TEST_F(TM2Test, ADurationThatCannotBeSavedSaysSoAndKeepsTheStoredCheck) {
+    putFolderInPlaceOf(app.folder.path() / "TONESPAN.DAT");
+    trigger("M111");
+    ASSERT_EQ(app.messages.shown.size(), 1u);
+    EXPECT_EQ(app.messages.shown[0].text, "鳴動時間を保存できませんでした！");
+    EXPECT_FALSE(find<QAction>("M111")->isChecked());
+    EXPECT_TRUE(find<QAction>("M114")->isChecked());
+    EXPECT_EQ(text("Label19"), "30秒間");
+}
+
 TEST_F(TM2Test, EnterMovesFromHoursToMinutesToSecondsToStart) {
     key("Text1", Qt::Key_Return);
     EXPECT_EQ(focused(), "Text2");

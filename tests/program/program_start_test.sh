@@ -1,0 +1,100 @@
+#!/usr/bin/env bash
+# Starts the real program from a copy of its folder and checks what happens at start-up
+# under hostile conditions. Usage: program_start_test.sh APP_DIR CASE
+#   no-display       without a display: one line in Japanese and English, status 1
+#   file-size-limit  under `ulimit -f 0` the first save fails but the program lives on
+#   leftovers        temporary files of a killed save are removed, other files stay
+#   unreadable       an unreadable DIZOD.DAT is set aside, never replaced
+set -euo pipefail
+app=$1
+case_name=$2
+work=$(mktemp -d)
+pid=""
+trap '[ -n "$pid" ] && kill "$pid" 2>/dev/null; rm -rf "$work"' EXIT
+cp -r "$app" "$work/app"
+program="$work/app/vizadivu"
+export LANG=C.UTF-8
+
+fail() {
+    echo "FAIL: $*" >&2
+    exit 1
+}
+
+# Starts the program on the offscreen platform in the background.
+start_offscreen() {
+    QT_QPA_PLATFORM=offscreen "$program" >"$work/out" 2>&1 &
+    pid=$!
+}
+
+# Waits up to $1 seconds for the shell test $2 to hold.
+wait_for() {
+    local seconds=$1
+    shift
+    for _ in $(seq $((seconds * 10))); do
+        if eval "$1"; then
+            return 0
+        fi
+        sleep 0.1
+    done
+    return 1
+}
+
+case $case_name in
+no-display)
+    status=0
+    env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM timeout 60 "$program" \
+        >"$work/out" 2>"$work/err" || status=$?
+    [ "$status" -eq 1 ] || fail "status $status, expected 1"
+    expected="画面に接続できません: DISPLAY が設定されていません / cannot connect to a display"
+    [ "$(cat "$work/err")" = "$expected" ] || fail "stderr was: $(cat "$work/err")"
+    status=0
+    env -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM DISPLAY=:4711 timeout 60 "$program" \
+        >"$work/out" 2>"$work/err" || status=$?
+    [ "$status" -eq 1 ] || fail "unreachable display: status $status, expected 1"
+    [ "$(wc -l <"$work/err")" -eq 1 ] || fail "more than one line: $(cat "$work/err")"
+    grep -q "cannot connect to the display :4711" "$work/err" || fail "$(cat "$work/err")"
+    ;;
+file-size-limit)
+    (
+        ulimit -f 0
+        exec env QT_QPA_PLATFORM=offscreen "$program"
+    ) >/dev/null 2>&1 &
+    pid=$!
+    # The first save (DIZOD.DAT) comes within a moment; a file size signal would end it.
+    sleep 8
+    kill -0 "$pid" 2>/dev/null || {
+        wait "$pid" && status=0 || status=$?
+        pid=""
+        fail "the program ended (status $status) under a file size limit"
+    }
+    ;;
+leftovers)
+    sleep 60 &
+    alive=$!
+    sleep 0.1 &
+    gone=$!
+    wait $gone
+    : >"$work/app/DATT.DAT.vizadivu-tmp-$gone-17"
+    : >"$work/app/DATT.DAT.vizadivu-tmp-$alive-18"
+    : >"$work/app/notes.txt"
+    start_offscreen
+    wait_for 60 '[ ! -e "$work/app/DATT.DAT.vizadivu-tmp-$gone-17" ]' ||
+        fail "the leftover of a killed save is still there"
+    kill $alive
+    [ -e "$work/app/DATT.DAT.vizadivu-tmp-$alive-18" ] || fail "a running save's file was removed"
+    [ -e "$work/app/notes.txt" ] || fail "another file was removed"
+    ;;
+unreadable)
+    printf 'nan,120,0,,,,\r\n' >"$work/app/DIZOD.DAT"
+    start_offscreen
+    wait_for 60 'compgen -G "$work/app/DIZOD.DAT.unreadable-*" >/dev/null' ||
+        fail "DIZOD.DAT was not set aside"
+    kept=$(compgen -G "$work/app/DIZOD.DAT.unreadable-*")
+    [[ $(basename "$kept") =~ ^DIZOD\.DAT\.unreadable-[0-9]{8}-[0-9]{6}$ ]] || fail "name: $kept"
+    [ "$(cat "$kept")" = $'nan,120,0,,,,\r' ] || fail "the kept file changed"
+    ;;
+*)
+    fail "unknown case $case_name"
+    ;;
+esac
+echo "ok: $case_name"
