@@ -5,6 +5,7 @@
 #include "shell/display_guard.h"
 #include "shell/platform_choice.h"
 #include "shell/qt_ports.h"
+#include "shell/utf8_locale.h"
 #include "suite_windows.h"
 
 #include <QApplication>
@@ -17,6 +18,7 @@ using namespace vizadivu;
 
 int main(int argc, char** argv) {
     ignoreFileSizeLimitSignal();
+    useUtf8Locale();
     const std::vector<std::string> arguments(argv, argv + argc);
     if (const auto platform =
             preferredPlatform(arguments, std::getenv("QT_QPA_PLATFORM"), std::getenv("DISPLAY"))) {

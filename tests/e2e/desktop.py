@@ -15,8 +15,10 @@ APP_NAME = "vizadivu"
 
 
 class Program:
-    def __init__(self, data_files=None):
-        """Copies the application folder (plus data_files: name -> bytes) and starts it."""
+    def __init__(self, data_files=None, env=None):
+        """Copies the application folder (plus data_files: name -> bytes) and starts it, with
+        env (name -> value) added to the program's environment."""
+        self.env = env or {}
         self.folder = tempfile.mkdtemp(prefix="vizadivu-e2e-")
         source = os.environ["VIZADIVU_APP_DIR"]
         for name in os.listdir(source):
@@ -31,7 +33,8 @@ class Program:
     def _launch(self, attempts=3):
         """Starts the program; on a loaded machine its first connection to the X server can
         fail, so a start that ends at once is tried again."""
-        env = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", QT_ACCESSIBILITY="1")
+        env = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", QT_ACCESSIBILITY="1",
+                   **self.env)
         for _ in range(attempts):
             process = subprocess.Popen([os.path.join(self.folder, APP_NAME)], env=env)
             try:
