@@ -2,7 +2,8 @@
 
 # vizadivu_core_library(NAME SOURCES... [DEPENDS libs...])
 # A Qt-free static library, part of vizadivu_core. When sanitized fuzzing is on, a twin
-# NAME_san is built with AddressSanitizer and UBSan for the fuzz targets.
+# NAME_san is built with AddressSanitizer and UBSan for the fuzz targets (and, for
+# libFuzzer, with its coverage instrumentation).
 function(vizadivu_core_library name)
     cmake_parse_arguments(ARG "" "" "SOURCES;DEPENDS" ${ARGN})
     add_library(${name} STATIC ${ARG_SOURCES})
@@ -15,7 +16,8 @@ function(vizadivu_core_library name)
         set_target_properties(${name}_san PROPERTIES AUTOMOC OFF)
         target_include_directories(${name}_san PUBLIC ${PROJECT_SOURCE_DIR}/src)
         target_compile_options(${name}_san PUBLIC -fsanitize=address,undefined
-                                                  -fno-sanitize-recover=undefined -g)
+                                                  -fno-sanitize-recover=undefined -g
+                                                  ${VIZADIVU_FUZZ_COVERAGE})
         target_link_options(${name}_san PUBLIC -fsanitize=address,undefined)
         set(san_deps)
         foreach(dep IN LISTS ARG_DEPENDS)
@@ -57,9 +59,22 @@ endfunction()
 
 # vizadivu_fuzz_test(NAME SOURCE RUNS [DEPENDS core libs...])
 # A fuzz target (LLVMFuzzerTestOneInput) run by ctest for a fixed number of generated
-# inputs, built against the sanitized twins of its core libraries.
+# inputs, built against the sanitized twins of its core libraries. With VIZADIVU_LIBFUZZER
+# (tools/fuzz.sh) it is instead a libFuzzer program, guided by coverage, outside ctest.
 function(vizadivu_fuzz_test name source runs)
     cmake_parse_arguments(ARG "" "" "DEPENDS" ${ARGN})
+    if(VIZADIVU_LIBFUZZER)
+        add_executable(${name} EXCLUDE_FROM_ALL ${source})
+        set_target_properties(${name} PROPERTIES AUTOMOC OFF)
+        target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/src
+                                                   ${PROJECT_SOURCE_DIR}/tests)
+        list(TRANSFORM ARG_DEPENDS APPEND _san)
+        target_link_libraries(${name} PRIVATE ${ARG_DEPENDS})
+        target_compile_options(${name} PRIVATE -fsanitize=fuzzer,address,undefined
+                                               -fno-sanitize-recover=undefined -g)
+        target_link_options(${name} PRIVATE -fsanitize=fuzzer,address,undefined)
+        return()
+    endif()
     add_executable(${name} ${source} ${PROJECT_SOURCE_DIR}/tests/support/fuzz_driver.cpp)
     set_target_properties(${name} PROPERTIES AUTOMOC OFF)
     target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/src ${PROJECT_SOURCE_DIR}/tests)
