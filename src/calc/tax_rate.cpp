@@ -3,6 +3,7 @@
 #include "common/full_width_text.h"
 #include "common/number_pattern.h"
 #include "common/record_file.h"
+#include "common/unreadable_file.h"
 
 #include <cmath>
 
@@ -61,19 +62,18 @@ std::string taxRateText(double rate) {
     return text;
 }
 
-TaxRateFile loadTaxRate(const std::filesystem::path& path) {
-    const RecordFileContents contents = readRecordFile(path);
-    if (contents.status == ReadStatus::Missing) {
-        return {};
-    }
-    if (contents.status == ReadStatus::Ok && contents.records.size() == 1 &&
-        contents.records.front().size() == 1) {
-        const std::optional<double> rate = contents.records.front().front().asNumber();
-        if (rate && isRate(*rate)) {
-            return {*rate, TaxRateFileState::Read};
+TaxRateFile loadTaxRate(const std::filesystem::path& path, const ClockPort& clock) {
+    std::optional<double> rate;
+    const DataFileRead read = readDataFile(path, clock, [&](const std::vector<Record>& records) {
+        if (records.size() == 1 && records.front().size() == 1) {
+            rate = records.front().front().asNumber();
         }
+        return rate && isRate(*rate);
+    });
+    if (read.status != ReadStatus::Ok) {
+        return {kStandardTaxRate, read.notice};
     }
-    return {kStandardTaxRate, TaxRateFileState::Unreadable};
+    return {*rate, {}};
 }
 
 bool saveTaxRate(const std::filesystem::path& path, double rate) {

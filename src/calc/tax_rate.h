@@ -1,5 +1,7 @@
 #pragma once
 
+#include "common/ports/clock_port.h"
+
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -18,15 +20,15 @@ std::optional<double> parseTaxRate(std::string_view text);
 // A rate as the menu and the roll write it: "10", "8", "12.5".
 std::string taxRateText(double rate);
 
-enum class TaxRateFileState { Read, Missing, Unreadable };
-
 struct TaxRateFile {
     double rate = kStandardTaxRate;
-    TaxRateFileState state = TaxRateFileState::Missing;
+    // For the user when an unreadable file was set aside, else empty.
+    std::string notice;
 };
 
-// A missing or unreadable file gives the standard rate.
-TaxRateFile loadTaxRate(const std::filesystem::path& path);
+// A missing or unreadable file gives the standard rate; an unreadable one is set aside
+// first, as every data file of the program is.
+TaxRateFile loadTaxRate(const std::filesystem::path& path, const ClockPort& clock);
 // One record with the rate, written atomically. False when it failed.
 bool saveTaxRate(const std::filesystem::path& path, double rate);
 

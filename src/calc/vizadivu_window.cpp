@@ -448,21 +448,16 @@ void VIZadivu::openRoll() {
 
 // The rate of the last run; the standard rate when its file is missing or unreadable.
 void VIZadivu::loadTaxRate() {
-    const TaxRateFile file = vizadivu::loadTaxRate(context_.dataFile(kTaxRateFileName));
+    const TaxRateFile file =
+        vizadivu::loadTaxRate(context_.dataFile(kTaxRateFileName), context_.ports.clock);
+    if (!file.notice.empty()) {
+        context_.ports.messages.show("VO電卓DX", file.notice, MessageIcon::Warning);
+    }
     desk_.taxRate = file.rate;
-    taxRateFileUnreadable_ = file.state == TaxRateFileState::Unreadable;
     showTaxRateChoice();
 }
 
 void VIZadivu::chooseTaxRate(double rate) {
-    if (taxRateFileUnreadable_ &&
-        !context_.ports.messages.askOkCancel(
-            "VO電卓DX",
-            std::string(kTaxRateFileName) + " を読めませんでした。新しい税率で置き換えますか？",
-            MessageIcon::Warning)) {
-        showTaxRateChoice();
-        return;
-    }
     if (!saveTaxRate(context_.dataFile(kTaxRateFileName), rate)) {
         context_.ports.messages.show("VO電卓DX",
                                      std::string(kTaxRateFileName) +
@@ -471,7 +466,6 @@ void VIZadivu::chooseTaxRate(double rate) {
         showTaxRateChoice();
         return;
     }
-    taxRateFileUnreadable_ = false;
     desk_.taxRate = rate;
     showTaxRateChoice();
     focusKeyBox();

@@ -77,8 +77,6 @@ class VIZadivu : public QMainWindow {
     DeskSharedState& desk_;
     DeskRoll& roll_;
     DeskEngine engine_;
-    // An unreadable rate file is kept until the user agrees to replace it.
-    bool taxRateFileUnreadable_ = false;
     SettingsRecord settings_;
     bool big_ = false;
     double displayPointSize_ = 15;

@@ -1,5 +1,6 @@
 #include "calc/tax_rate.h"
 #include "common/atomic_file.h"
+#include "support/fake_clock.h"
 #include "support/temp_folder.h"
 
 #include <gtest/gtest.h>
@@ -27,42 +28,50 @@ TEST(TaxRateText, WritesTheRateWithoutNeedlessZeros) {
     EXPECT_EQ(taxRateText(0.05), "0.05");
 }
 
-TEST(TaxRateFile, MissingMeansTheStandardRate) {
-    TempFolder folder;
-    const TaxRateFile loaded = loadTaxRate(folder.path() / kTaxRateFileName);
-    EXPECT_EQ(loaded.rate, 10);
-    EXPECT_EQ(loaded.state, TaxRateFileState::Missing);
-}
-
-TEST(TaxRateFile, KeepsTheRateAcrossRuns) {
-    TempFolder folder;
-    const auto path = folder.path() / kTaxRateFileName;
-    for (double rate : {8.0, 12.5, 0.0, 99.99}) {
-        ASSERT_TRUE(saveTaxRate(path, rate));
-        const TaxRateFile loaded = loadTaxRate(path);
-        EXPECT_EQ(loaded.rate, rate);
-        EXPECT_EQ(loaded.state, TaxRateFileState::Read);
+class TaxRateFileTest : public testing::Test {
+  protected:
+    std::filesystem::path file() const { return folder.path() / kTaxRateFileName; }
+    std::filesystem::path keptName() const {
+        return folder.path() / "ZEIRITU.DAT.unreadable-20261213-093005";
     }
-    EXPECT_EQ(readWholeFile(path).bytes, "99.99\r\n");
+    void SetUp() override { clock.set({2026, 12, 13}, ((9 * 60 + 30) * 60 + 5) * 1000); }
+
+    TempFolder folder;
+    FakeClock clock;
+};
+
+TEST_F(TaxRateFileTest, MissingMeansTheStandardRateWithoutAWord) {
+    const TaxRateFile loaded = loadTaxRate(file(), clock);
+    EXPECT_EQ(loaded.rate, 10);
+    EXPECT_EQ(loaded.notice, "");
 }
 
-TEST(TaxRateFile, UnreadableMeansTheStandardRate) {
-    TempFolder folder;
-    const auto path = folder.path() / kTaxRateFileName;
+TEST_F(TaxRateFileTest, KeepsTheRateAcrossRuns) {
+    for (double rate : {8.0, 12.5, 0.0, 99.99}) {
+        ASSERT_TRUE(saveTaxRate(file(), rate));
+        const TaxRateFile loaded = loadTaxRate(file(), clock);
+        EXPECT_EQ(loaded.rate, rate);
+        EXPECT_EQ(loaded.notice, "");
+    }
+    EXPECT_EQ(readWholeFile(file()).bytes, "99.99\r\n");
+}
+
+TEST_F(TaxRateFileTest, UnreadableMeansTheStandardRateAndIsSetAside) {
     for (const char* bytes : {"", "abc\r\n", "120\r\n", "8,10\r\n", "8\r\n10\r\n", "\"8\"\r\n",
                               "1.234\r\n", "-5\r\n"}) {
-        ASSERT_TRUE(writeFileAtomically(path, bytes));
-        const TaxRateFile loaded = loadTaxRate(path);
+        ASSERT_TRUE(writeFileAtomically(file(), bytes));
+        const TaxRateFile loaded = loadTaxRate(file(), clock);
         EXPECT_EQ(loaded.rate, 10) << bytes;
-        EXPECT_EQ(loaded.state, TaxRateFileState::Unreadable) << bytes;
+        EXPECT_TRUE(loaded.notice.ends_with("！")) << bytes;
+        EXPECT_FALSE(std::filesystem::exists(file())) << bytes;
+        EXPECT_EQ(readWholeFile(keptName()).bytes, bytes);
+        std::filesystem::remove(keptName());
+        // Told once: the next start finds no file.
+        EXPECT_EQ(loadTaxRate(file(), clock).notice, "") << bytes;
     }
-    std::filesystem::remove(path);
-    std::filesystem::create_directory(path);
-    EXPECT_EQ(loadTaxRate(path).state, TaxRateFileState::Unreadable);
 }
 
-TEST(TaxRateFile, FailedSaveSaysSo) {
-    TempFolder folder;
+TEST_F(TaxRateFileTest, FailedSaveSaysSo) {
     EXPECT_FALSE(saveTaxRate(folder.path() / "missing-folder" / kTaxRateFileName, 8));
 }
 

@@ -278,20 +278,36 @@ TEST_F(MainWindowTest, OtherRateDialogRefusesWhatIsNoRate) {
     EXPECT_TRUE(window->findChild<QAction*>("M55")->isChecked());
 }
 
-TEST_F(MainWindowTest, UnreadableRateFileIsReplacedOnlyWhenTheUserAgrees) {
+TEST_F(MainWindowTest, UnreadableRateFileIsSetAsideAndTheUserTold) {
     ASSERT_TRUE(writeFileAtomically(app.folder.path() / "ZEIRITU.DAT", "abc\r\n"));
     desk.taxRate = 8;
     start();
     EXPECT_EQ(desk.taxRate, 10);
-    app.messages.answer = false;
-    trigger("M54");
-    EXPECT_EQ(desk.taxRate, 10);
-    EXPECT_EQ(readWholeFile(app.folder.path() / "ZEIRITU.DAT").bytes, "abc\r\n");
     EXPECT_TRUE(window->findChild<QAction*>("M53")->isChecked());
-    app.messages.answer = true;
+    ASSERT_EQ(app.messages.shown.size(), 1u);
+    EXPECT_NE(app.messages.shown[0].text.find("ZEIRITU.DAT"), std::string::npos);
+    int keptFiles = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(app.folder.path())) {
+        if (entry.path().filename().string().starts_with("ZEIRITU.DAT.unreadable-")) {
+            ++keptFiles;
+            EXPECT_EQ(readWholeFile(entry.path()).bytes, "abc\r\n");
+        }
+    }
+    EXPECT_EQ(keptFiles, 1);
     trigger("M54");
     EXPECT_EQ(desk.taxRate, 8);
     EXPECT_EQ(readWholeFile(app.folder.path() / "ZEIRITU.DAT").bytes, "8\r\n");
+}
+
+TEST_F(MainWindowTest, FailedRateSaveSaysSoAndKeepsTheRate) {
+    std::filesystem::create_directory(app.folder.path() / "ZEIRITU.DAT");
+    start();
+    app.messages.shown.clear();
+    trigger("M54");
+    EXPECT_EQ(desk.taxRate, 10);
+    EXPECT_TRUE(window->findChild<QAction*>("M53")->isChecked());
+    ASSERT_EQ(app.messages.shown.size(), 1u);
+    EXPECT_TRUE(app.messages.shown[0].text.ends_with("！"));
 }
 
 TEST_F(MainWindowTest, RollCopiesAndGivesItsNumbersBack) {
