@@ -7,6 +7,7 @@
 #include "calc/tax_rate_dialog.h"
 #include "common/leading_number.h"
 #include "common/number_pattern.h"
+#include "common/pasted_number.h"
 #include "shell/app_context.h"
 #include "shell/key_codes.h"
 #include "shell/manual.h"
@@ -286,6 +287,7 @@ void VIZadivu::buildMenus() {
     m4_ = menuBar()->addMenu(QStringLiteral("ｺﾋﾟｰ(&C)"));
     m4_->setObjectName(QStringLiteral("M4"));
     addAction(m4_, "M41", QStringLiteral("ｺﾋﾟｰ(&C)"), [this] { copyDisplay(); });
+    addAction(m4_, "M42", QStringLiteral("貼り付け(&P)"), [this] { paste(); });
     buildTaxMenu();
 
     // Tools that this program does not have are left disabled.
@@ -393,7 +395,12 @@ void VIZadivu::becomeActive() {
 bool VIZadivu::eventFilter(QObject* watched, QEvent* event) {
     if (watched == text1_ && event->type() == QEvent::KeyPress) {
         const auto* keyEvent = static_cast<QKeyEvent*>(event);
-        if (const std::optional<DeskKey> key = deskKeyForVirtualKey(windowsKeyCode(*keyEvent))) {
+        if (keyEvent->matches(QKeySequence::Paste)) {
+            paste();
+        } else if (keyEvent->matches(QKeySequence::Copy)) {
+            copyDisplay();
+        } else if (const std::optional<DeskKey> key =
+                       deskKeyForVirtualKey(windowsKeyCode(*keyEvent))) {
             press(*key);
         }
         // Nothing typed ever reaches the box: its only use is to hold the focus.
@@ -683,12 +690,20 @@ void VIZadivu::copyDisplay() {
     // 1234.5, "0." → 0, an error display → 0.
     QString digits = label1_->text();
     digits.remove(QLatin1Char(','));
-    std::string text = formatNumber(readLeadingNumber(digits.toStdString()), "0.###############");
-    if (text.back() == '.') {
-        text.pop_back();
-    }
-    label17_->setText(QString::fromStdString(text));
+    label17_->setText(
+        QString::fromStdString(plainDecimal(readLeadingNumber(digits.toStdString()))));
     context_.ports.clipboard.setText(label17_->text().toStdString());
+}
+
+void VIZadivu::paste() {
+    const PastedNumber number = readPastedNumber(context_.ports.clipboard.readText());
+    if (!number.value) {
+        context_.ports.sound.beep();
+        focusKeyBox();
+        return;
+    }
+    engine_.enterAsTyped(*number.value);
+    afterEngineStep();
 }
 
 void VIZadivu::openTool(const std::string& name) {

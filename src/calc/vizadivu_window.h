@@ -68,6 +68,8 @@ class VIZadivu : public QMainWindow {
     void switchLayoutAndSave();
     void showVersion();
     void copyDisplay();
+    // The clipboard's number typed into the entry; anything else only beeps.
+    void paste();
     void openTool(const std::string& name);
     void focusKeyBox();
 

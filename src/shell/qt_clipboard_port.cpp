@@ -11,4 +11,8 @@ void QtClipboardPort::setText(const std::string& text) {
     clipboard->setText(QString::fromStdString(text));
 }
 
+std::string QtClipboardPort::readText() const {
+    return QGuiApplication::clipboard()->text().toStdString();
+}
+
 } // namespace vizadivu

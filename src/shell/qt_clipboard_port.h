@@ -7,6 +7,7 @@ namespace vizadivu {
 class QtClipboardPort : public ClipboardPort {
   public:
     void setText(const std::string& text) override;
+    std::string readText() const override;
 };
 
 } // namespace vizadivu

@@ -177,6 +177,56 @@ TEST_F(MainWindowTest, CopyPutsThePlainNumberOnTheClipboard) {
     }
 }
 
+TEST_F(MainWindowTest, PasteTypesTheClipboardsNumberIntoTheEntry) {
+    start();
+    click("Command5");
+    click("Command13"); // 5 +
+    app.clipboard.text = "▲1,234.5円\n";
+    type(Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(display(), QStringLiteral("-1,234.5"));
+    click("Command14");
+    EXPECT_EQ(display(), QStringLiteral("-1,229.5"));
+
+    app.clipboard.text = "12";
+    type(Qt::Key_Insert, Qt::ShiftModifier);
+    EXPECT_EQ(display(), QStringLiteral("12."));
+    app.clipboard.text = "３";
+    trigger("M42"); // the copy menu's paste replaces the entry rather than extending it
+    EXPECT_EQ(display(), QStringLiteral("3."));
+    click("Command16");
+    click("Command4");
+    click("Command14");
+    EXPECT_EQ(display(), QStringLiteral("12."));
+    EXPECT_TRUE(app.sound.requests.empty());
+}
+
+TEST_F(MainWindowTest, PasteOfAnythingButOneNumberOnlyBeeps) {
+    start();
+    click("Command7");
+    click("Command13");
+    click("Command2"); // 7 + 2
+    for (const char* text : {"", "1.2.3", "12 34", "1e5", "1\n2", "12345678901234"}) {
+        app.clipboard.text = text;
+        app.sound.requests.clear();
+        trigger("M42");
+        EXPECT_EQ(display(), QStringLiteral("2.")) << text;
+        EXPECT_EQ(label("Label12"), QStringLiteral("＋")) << text;
+        EXPECT_EQ(app.sound.requests, std::vector<std::string>{"beep"}) << text;
+    }
+    click("Command14");
+    EXPECT_EQ(display(), QStringLiteral("9."));
+}
+
+TEST_F(MainWindowTest, ControlCCopiesTheDisplay) {
+    start();
+    click("Command4");
+    click("Command11");
+    click("Command5");
+    type(Qt::Key_C, Qt::ControlModifier);
+    EXPECT_EQ(app.clipboard.text, "4.5");
+    EXPECT_EQ(display(), QStringLiteral("4.5")) << "the copy key works no calculator key";
+}
+
 TEST_F(MainWindowTest, VersionWindowReturnEmptiesTheMemoryButKeepsItsSign) {
     start();
     click("Command6");

@@ -1,9 +1,10 @@
 """Types a calculation with real keys, copies the display through its pop-up menu, reads
-the real clipboard, then ends the program with "OFF" and finds DIZOD.DAT written."""
+the real clipboard, pastes an amount copied elsewhere with Ctrl+V and copies the result
+with Ctrl+C, then ends the program with "OFF" and finds DIZOD.DAT written."""
 
 import time
 
-from desktop import Program, keys, clipboard, xdotool
+from desktop import Program, clipboard, keys, set_clipboard
 
 program = Program()
 try:
@@ -18,10 +19,19 @@ try:
     copied = clipboard()
     assert copied == "2469", "clipboard holds %r" % copied
 
+    set_clipboard("▲1,280円")
+    keys("ctrl+v", "KP_Add", "2", "0", "Return")
+    program.wait_text("Label1", "-1,260.")
+    keys("ctrl+c")
+    deadline = time.time() + 5
+    while clipboard() != "-1260":
+        assert time.time() < deadline, "clipboard holds %r" % clipboard()
+        time.sleep(0.2)
+
     program.click("Command25")
     assert program.wait_for_exit() == 0
     settings = program.read_file("DIZOD.DAT")
     assert settings.endswith(b",0,,,,\r\n"), settings
-    print("main window: typed, copied 2469, saved on OFF")
+    print("main window: typed, copied 2469, pasted and copied -1260, saved on OFF")
 finally:
     program.close()
