@@ -55,6 +55,14 @@ bool AddingTape::append(double amount) {
     return true;
 }
 
+std::size_t AddingTape::appendAll(const std::vector<double>& amounts) {
+    std::size_t appended = 0;
+    while (appended < amounts.size() && append(amounts[appended])) {
+        ++appended;
+    }
+    return appended;
+}
+
 void AddingTape::clear() {
     previous_ = PreviousCalculation{count(), total()};
     count_ = 0;

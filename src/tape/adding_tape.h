@@ -5,6 +5,7 @@
 
 #include <optional>
 #include <string_view>
+#include <vector>
 
 namespace vizadivu {
 
@@ -36,6 +37,9 @@ class AddingTape {
     EnterOutcome enter(std::string_view entry);
     // False when the tape is full or the total would exceed what a double holds.
     bool append(double amount);
+    // Appends the amounts in order for as long as the tape takes them, as append does;
+    // returns how many it took.
+    std::size_t appendAll(const std::vector<double>& amounts);
     void clear();
 
     int count() const { return count_.value_or(0); }

@@ -1,14 +1,17 @@
 #include "tape/kasan_window.h"
 
+#include "common/atomic_file.h"
 #include "common/number_pattern.h"
 #include "shell/app_context.h"
 #include "shell/key_codes.h"
 #include "shell/manual.h"
 #include "shell/window_setup.h"
 #include "shell/window_toolbar.h"
+#include "tape/pasted_rows.h"
 #include "tape/tape_entry.h"
 #include "tape/tape_grid_model.h"
 #include "tape/tape_print_layout.h"
+#include "tape/tape_sheet.h"
 #include "tape/tape_texts.h"
 
 #include <QGroupBox>
@@ -17,6 +20,8 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTableView>
@@ -74,6 +79,7 @@ KASAN::KASAN(AppContext& context, TapeMemory& memory)
     setObjectName(QStringLiteral("KASAN"));
     setWindowTitle(QStringLiteral(" QV加算機"));
 
+    buildMenus();
     buildToolbar();
     auto* central = new QWidget(this);
     // The grid's two thousand cells come last among the controls, so that assistive tools
@@ -87,6 +93,8 @@ KASAN::KASAN(AppContext& context, TapeMemory& memory)
     buildPanels();
 
     text1_->installEventFilter(this);
+    text1_->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(text1_, &QLineEdit::customContextMenuRequested, this, &KASAN::showEntryMenu);
     connect(text1_, &QLineEdit::textChanged, this, [this](const QString& text) {
         label1_->setText(qs(tapeLiveView(text.toStdString())));
     });
@@ -104,6 +112,23 @@ void KASAN::buildToolbar() {
             {ToolbarIcon::Print, QStringLiteral("印刷"), [this] { showPrintPanel(); }},
             {ToolbarIcon::Help, QStringLiteral("ﾍﾙﾌﾟ"), [this] { openManual(context_, this); }},
         });
+}
+
+// Menus beside the toolbar for the ways amounts travel to and from other programs.
+void KASAN::buildMenus() {
+    const auto addAction = [this](QMenu* menu, const char* name, const QString& caption,
+                                  void (KASAN::*slot)()) {
+        QAction* action = menu->addAction(caption);
+        action->setObjectName(QLatin1String(name));
+        connect(action, &QAction::triggered, this, slot);
+    };
+    QMenu* file = menuBar()->addMenu(QStringLiteral("ﾌｧｲﾙ(&F)"));
+    file->setObjectName(QStringLiteral("FileMenu"));
+    addAction(file, "ExportCsv", QStringLiteral("CSV形式で保存(&E)…"), &KASAN::exportCsv);
+    QMenu* edit = menuBar()->addMenu(QStringLiteral("編集(&E)"));
+    edit->setObjectName(QStringLiteral("EditMenu"));
+    addAction(edit, "PasteRows", QStringLiteral("貼り付け(&P)"), &KASAN::pasteIntoEntry);
+    addAction(edit, "CopyTape", QStringLiteral("テープをコピー(&C)"), &KASAN::copyTape);
 }
 
 QWidget* KASAN::buildTapeArea(QWidget* parent) {
@@ -271,8 +296,15 @@ void KASAN::becomeActive() {
 }
 
 bool KASAN::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == text1_ && event->type() == QEvent::KeyPress &&
-        windowsKeyCode(*static_cast<QKeyEvent*>(event)) == kEnterKey) {
+    if (watched != text1_ || event->type() != QEvent::KeyPress) {
+        return QMainWindow::eventFilter(watched, event);
+    }
+    const auto* key = static_cast<QKeyEvent*>(event);
+    if (key->matches(QKeySequence::Paste)) {
+        pasteIntoEntry();
+        return true;
+    }
+    if (windowsKeyCode(*key) == kEnterKey) {
         confirmEntry();
         return true;
     }
@@ -298,13 +330,18 @@ void KASAN::confirmEntry() {
 }
 
 void KASAN::showAppendedRow() {
-    gridModel_->rowAppended();
+    showRowsFrom(tape_.count());
+    text1_->clear();
+    label1_->clear();
+}
+
+// Shows the rows from firstRow to the last with the last rows in view, and the totals.
+void KASAN::showRowsFrom(int firstRow) {
+    gridModel_->rowsAppended(firstRow);
     if (tape_.count() >= AddingTape::kRowsInView) {
         scrollGridTo(tape_.topRow());
     }
     showTotals();
-    text1_->clear();
-    label1_->clear();
 }
 
 // Shows the tape after a clear: empty rows and totals, the previous calculation filled.
@@ -386,6 +423,72 @@ void KASAN::printTape() {
 void KASAN::back() {
     tape_.leave();
     context_.navigator.navigate(this, "VIZadivu");
+}
+
+// A pasted number is typed into the box as its plain digits; a pasted column is offered as
+// rows; any other text is pasted as it stands, as typing it would.
+void KASAN::pasteIntoEntry() {
+    const std::string text = context_.ports.clipboard.readText();
+    const PastedRows rows = readPastedRows(text);
+    if (rows.severalLines) {
+        offerRows(rows);
+    } else if (rows.amounts.size() == 1) {
+        text1_->insert(QString::fromStdString(plainDecimal(rows.amounts.front())));
+    } else {
+        text1_->insert(
+            QString::fromStdString(text).remove(QLatin1Char('\r')).remove(QLatin1Char('\n')));
+    }
+    focusEntry();
+}
+
+// The box's own menu, with its paste going the same way as Ctrl+V.
+void KASAN::showEntryMenu(const QPoint& at) {
+    QMenu* menu = text1_->createStandardContextMenu();
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    if (auto* paste = menu->findChild<QAction*>(QStringLiteral("edit-paste"))) {
+        paste->disconnect();
+        connect(paste, &QAction::triggered, this, &KASAN::pasteIntoEntry);
+    }
+    menu->popup(text1_->mapToGlobal(at));
+}
+
+// Asks before adding the readable lines; lines left out are named in one message after.
+void KASAN::offerRows(const PastedRows& rows) {
+    std::string leftOut = unreadableLinesMessage(rows.unreadableLines);
+    if (!rows.amounts.empty()) {
+        if (!context_.ports.messages.askOkCancel(std::string(kTapeMessageTitle),
+                                                 std::to_string(rows.amounts.size()) +
+                                                     std::string(kTapeRowsQuestion),
+                                                 MessageIcon::Question)) {
+            return;
+        }
+        const int firstRow = tape_.count() + 1;
+        const std::size_t added = tape_.appendAll(rows.amounts);
+        if (added > 0) {
+            showRowsFrom(firstRow);
+        }
+        if (added < rows.amounts.size()) {
+            leftOut += (leftOut.empty() ? "" : "\n") + std::to_string(rows.amounts.size() - added) +
+                       std::string(kTapeRowsLeftOut);
+        }
+    }
+    if (!leftOut.empty()) {
+        warn(leftOut);
+    }
+}
+
+void KASAN::copyTape() {
+    context_.ports.clipboard.setText(tapeAsTabText(tape_));
+    focusEntry();
+}
+
+void KASAN::exportCsv() {
+    const std::optional<std::string> chosen = context_.ports.fileDialogs.chooseFileToSave(
+        {std::string(kTapeCsvTitle), context_.appFolder.string(), std::string(kTapeCsvFilter), {}});
+    if (chosen && !writeFileAtomically(withCsvExtension(*chosen), tapeAsCsv(tape_))) {
+        warn(kTapeSaveError);
+    }
+    focusEntry();
 }
 
 void KASAN::warn(std::string_view message) {

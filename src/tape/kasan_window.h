@@ -7,6 +7,7 @@
 class QFrame;
 class QLabel;
 class QLineEdit;
+class QPoint;
 class QPushButton;
 class QTableView;
 
@@ -14,6 +15,7 @@ namespace vizadivu {
 
 struct AppContext;
 struct TapeMemory;
+struct PastedRows;
 class TapeGridModel;
 
 // The adding machine: amounts typed into the entry box are appended to the tape in the
@@ -35,6 +37,7 @@ class KASAN : public QMainWindow {
 
   private:
     void buildToolbar();
+    void buildMenus();
     QWidget* buildTapeArea(QWidget* parent);
     QTableView* buildGrid(QWidget* parent);
     QWidget* buildSideArea(QWidget* parent);
@@ -43,6 +46,7 @@ class KASAN : public QMainWindow {
 
     void confirmEntry();
     void showAppendedRow();
+    void showRowsFrom(int firstRow);
     void clearTape();
     void showTotals();
     void showPrevious();
@@ -54,6 +58,12 @@ class KASAN : public QMainWindow {
     void showPrintPanel();
     void printTape();
     void back();
+
+    void pasteIntoEntry();
+    void showEntryMenu(const QPoint& at);
+    void offerRows(const PastedRows& rows);
+    void copyTape();
+    void exportCsv();
 
     void warn(std::string_view message);
 

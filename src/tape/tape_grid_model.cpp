@@ -50,9 +50,9 @@ QVariant TapeGridModel::headerData(int section, Qt::Orientation orientation, int
     return section == kNumberColumn ? QStringLiteral("NO") : QString();
 }
 
-void TapeGridModel::rowAppended() {
-    const QModelIndex cell = index(modelRow(tape_.count()), kAmountColumn);
-    emit dataChanged(cell, cell, {Qt::DisplayRole});
+void TapeGridModel::rowsAppended(int firstTapeRow) {
+    emit dataChanged(index(modelRow(firstTapeRow), kAmountColumn),
+                     index(modelRow(tape_.count()), kAmountColumn), {Qt::DisplayRole});
 }
 
 void TapeGridModel::amountsReplaced() {

@@ -22,8 +22,8 @@ class TapeGridModel : public QAbstractTableModel {
     // Tape row i is grid row i - 1 of the model (row 0 of the grid is its header).
     static int modelRow(int tapeRow) { return tapeRow - 1; }
 
-    // The tape gained its last row.
-    void rowAppended();
+    // The tape gained its rows from firstTapeRow to its last.
+    void rowsAppended(int firstTapeRow);
     // The amounts were replaced: a clear or an opened file.
     void amountsReplaced();
 

@@ -21,6 +21,12 @@ inline constexpr std::string_view kTapeSaveError = "保存できませんでし�
 // The one filter of the open and save dialogs.
 inline constexpr std::string_view kTapeFileFilter = "入力ﾌｧｲﾙ (*.KSN)|*.KSN";
 
+// Paste, copy and export of the tape as a spreadsheet reads it.
+inline constexpr std::string_view kTapeCsvTitle = "CSV形式で保存";
+inline constexpr std::string_view kTapeCsvFilter = "CSVﾌｧｲﾙ (*.csv)|*.csv";
+inline constexpr std::string_view kTapeRowsQuestion = " 件を追加しますか？";
+inline constexpr std::string_view kTapeRowsLeftOut = " 件は入りきらないため追加しませんでした！";
+
 // Typed alone and confirmed with Enter, this clears the tape like the clear button.
 inline constexpr std::string_view kTapeClearEntry = "**";
 

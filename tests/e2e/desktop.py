@@ -51,6 +51,16 @@ class Program:
         with open(self.path(name), "rb") as data:
             return data.read()
 
+    def wait_for_file(self, name, timeout=10):
+        """The bytes of a file the program writes, once it is there."""
+        deadline = time.time() + timeout
+        while time.time() < deadline:
+            try:
+                return self.read_file(name)
+            except FileNotFoundError:
+                time.sleep(0.2)
+        raise AssertionError("the program wrote no " + name)
+
     def wait_for_exit(self, timeout=10):
         return self.process.wait(timeout=timeout)
 
@@ -128,6 +138,13 @@ class Program:
         self.focus_window("日数計算")
         self.find("Text1", window="HIZUKE")
 
+    def open_adding_machine(self):
+        """Opens the adding machine from the main window and clicks into its entry box."""
+        self.wait_text("Label1", "0.", window="VIZadivu")
+        self.click("Command33", window="VIZadivu")
+        self.wait_text("Label5", "", window="KASAN")
+        self.click("Text1", window="KASAN")
+
     def centre(self, description, window=None):
         node = self.find(description, window)
         extents = node.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
@@ -185,3 +202,9 @@ def type_text(text):
 def clipboard():
     return subprocess.run(["xclip", "-o", "-selection", "clipboard"], capture_output=True,
                           text=True, timeout=5).stdout
+
+
+def set_clipboard(text):
+    """Owns the clipboard with text, as another application that copied it would."""
+    subprocess.run(["xclip", "-i", "-selection", "clipboard"], input=text.encode("utf-8"),
+                   check=True, timeout=5)

@@ -2,18 +2,13 @@
 saves the tape through the real save dialog and checks the file's bytes; then clears the
 tape, opens the file again through the real open dialog and ends the program."""
 
-import time
-
 from desktop import Program, keys, type_text
 
 WINDOW = "KASAN"
 
 program = Program()
 try:
-    program.wait_text("Label1", "0.", window="VIZadivu")
-    program.click("Command33", window="VIZadivu")
-    program.wait_text("Label5", "", window=WINDOW)
-    program.click("Text1", window=WINDOW)
+    program.open_adding_machine()
 
     type_text("1000")
     keys("Return")
@@ -28,15 +23,7 @@ try:
     program.focus_window("名前を付けて保存")
     type_text("TAPE.KSN")
     keys("Return")
-    deadline = time.time() + 10
-    while time.time() < deadline:
-        try:
-            saved = program.read_file("TAPE.KSN")
-            break
-        except FileNotFoundError:
-            time.sleep(0.2)
-    else:
-        raise AssertionError("the save dialog wrote no TAPE.KSN")
+    saved = program.wait_for_file("TAPE.KSN")
     assert saved == b"3,1230.5,1\r\n1000\r\n250.5\r\n-20\r\n", saved
 
     program.click("Text1", window=WINDOW)

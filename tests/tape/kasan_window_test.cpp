@@ -8,6 +8,7 @@
 #include "tape/tape_memory.h"
 
 #include <QAbstractItemModel>
+#include <QAction>
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
@@ -350,6 +351,89 @@ TEST_F(KasanWindowTest, KeepsItsSizeAndItsPanelsCoverCleanly) {
     EXPECT_TRUE(focusFrameShows(find("Command7")));
     expectTidyLayout(window, "print panel", panels);
     EXPECT_EQ(window->size(), size);
+}
+
+TEST_F(KasanWindowTest, PastedColumnIsOfferedAsRowsAndUnreadableLinesAreNamed) {
+    enter("5");
+    app.clipboard.text = "1,280\r\n¥3,480\r\n合計\r\n交通費\t▲250\r\nx\t1\t2\r\n";
+    QTest::keyClick(entry(), Qt::Key_V, Qt::ControlModifier);
+    ASSERT_EQ(app.messages.shown.size(), 2u);
+    EXPECT_EQ(app.messages.shown[0].text, "3 件を追加しますか？");
+    EXPECT_EQ(app.messages.shown[0].icon, MessageIcon::Question);
+    EXPECT_EQ(app.messages.shown[1].text, "3 行目: 読み取れません\n5 行目: 読み取れません");
+    EXPECT_EQ(app.messages.shown[1].icon, MessageIcon::Warning);
+    EXPECT_EQ(cell(1, 1), QStringLiteral("5. "));
+    EXPECT_EQ(cell(2, 1), QStringLiteral("1,280. "));
+    EXPECT_EQ(cell(4, 1), QStringLiteral("-250. "));
+    EXPECT_EQ(label("Label2"), QStringLiteral("4,515. "));
+    EXPECT_EQ(label("Label5"), QStringLiteral("4 "));
+
+    app.messages.shown.clear();
+    app.messages.answer = false;
+    QTest::keyClick(entry(), Qt::Key_Insert, Qt::ShiftModifier);
+    EXPECT_EQ(app.messages.shown.size(), 1u) << "declined rows leave no list behind";
+    EXPECT_EQ(label("Label5"), QStringLiteral("4 "));
+    EXPECT_EQ(cell(5, 1), QString());
+}
+
+TEST_F(KasanWindowTest, PastedRowsFillTheTapeAndNameWhatDidNotFit) {
+    std::string column;
+    for (int row = 1; row <= 998; ++row) {
+        column += "1\n";
+    }
+    app.clipboard.text = column;
+    find<QAction>("PasteRows")->trigger();
+    EXPECT_EQ(label("Label5"), QStringLiteral("998 "));
+    EXPECT_EQ(firstVisibleRow(), 989);
+
+    app.messages.shown.clear();
+    app.clipboard.text = "10\n20\n30\n40\n";
+    find<QAction>("PasteRows")->trigger();
+    EXPECT_EQ(label("Label5"), QStringLiteral("1000 "));
+    EXPECT_EQ(label("Label2"), QStringLiteral("1,028. "));
+    ASSERT_EQ(app.messages.shown.size(), 2u);
+    EXPECT_EQ(app.messages.shown[1].text, "2 件は入りきらないため追加しませんでした！");
+}
+
+TEST_F(KasanWindowTest, OneLinePastedIsTypedIntoTheEntryBox) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"1,280\r\n", "1280"},
+        {"交通費\t▲1,280", "-1280"},
+        {"100*3", "100*3"},
+        {"\n12円\n\n", "12"},
+    };
+    for (const auto& [clipboard, typed] : cases) {
+        entry()->clear();
+        app.clipboard.text = clipboard;
+        QTest::keyClick(entry(), Qt::Key_V, Qt::ControlModifier);
+        EXPECT_EQ(entry()->text().toStdString(), typed);
+    }
+    EXPECT_TRUE(app.messages.shown.empty());
+    QTest::keyClick(entry(), Qt::Key_Return);
+    EXPECT_EQ(label("Label2"), QStringLiteral("12. "));
+}
+
+TEST_F(KasanWindowTest, CopyAndExportGiveTheTapeToSpreadsheets) {
+    enter("1000");
+    enter("250.5");
+    enter("-10*2");
+    find<QAction>("CopyTape")->trigger();
+    EXPECT_EQ(app.clipboard.text,
+              "1\t1000\t1000\n2\t250.5\t1250.5\n3\t-20\t1230.5\n合計\t1230.5\t3件\n");
+
+    app.fileDialogs.saveAnswer = (app.folder.path() / "tape").string();
+    find<QAction>("ExportCsv")->trigger();
+    EXPECT_EQ(app.fileDialogs.requests.back().title, "CSV形式で保存");
+    EXPECT_EQ(app.fileDialogs.requests.back().filter, "CSVﾌｧｲﾙ (*.csv)|*.csv");
+    EXPECT_EQ(readWholeFile(app.folder.path() / "tape.csv").bytes,
+              "\xEF\xBB\xBFNo,金額,累計\r\n1,1000,1000\r\n2,250.5,1250.5\r\n3,-20,1230.5\r\n"
+              "合計,1230.5,3件\r\n");
+    EXPECT_FALSE(tapeMemory.fileFlag) << "an export is no tape file";
+    EXPECT_TRUE(app.messages.shown.empty());
+
+    app.fileDialogs.saveAnswer = (app.folder.path() / "missing" / "x.csv").string();
+    find<QAction>("ExportCsv")->trigger();
+    EXPECT_EQ(messages(), std::vector<std::string>{"保存できませんでした！"});
 }
 
 } // namespace

@@ -1,12 +1,15 @@
 // Times the adding machine's heaviest steps as the user meets them, repaint included:
-// appending the last row of a 1000-row tape, and opening a 1000-row tape file. Run by hand
+// appending the last row of a 1000-row tape, opening a 1000-row tape file, and pasting a
+// column of 1000 amounts (the confirmation answered at once). Run by hand
 // (not by ctest): tape_benchmark [--benchmark_...].
+#include "common/number_pattern.h"
 #include "support/test_app.h"
 #include "tape/kasan_window.h"
 #include "tape/tape_file.h"
 #include "tape/tape_memory.h"
 
 #include <QApplication>
+#include <QLabel>
 #include <QLineEdit>
 #include <QTest>
 #include <QToolButton>
@@ -40,6 +43,12 @@ class ShownTape {
         QCoreApplication::processEvents();
     }
     void clear() { enter("**"); }
+    void paste(const std::string& text) {
+        app_.clipboard.text = text;
+        QTest::keyClick(window_->findChild<QLineEdit*>("Text1"), Qt::Key_V, Qt::ControlModifier);
+        QCoreApplication::processEvents();
+    }
+    QString count() const { return window_->findChild<QLabel*>("Label5")->text(); }
     void enter(const QString& text) {
         auto* entry = window_->findChild<QLineEdit*>("Text1");
         QTest::keyClicks(entry, text);
@@ -75,6 +84,24 @@ void AppendThousandthRow(benchmark::State& state) {
     }
 }
 BENCHMARK(AppendThousandthRow)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+void PasteThousandAmounts(benchmark::State& state) {
+    ShownTape tape;
+    std::string column;
+    for (int row = 1; row <= kRows; ++row) {
+        column += "¥" + formatNumber(1000 + row * 1.25, "#,0.##") + "\r\n";
+    }
+    for (auto _ : state) {
+        state.PauseTiming();
+        tape.clear();
+        state.ResumeTiming();
+        tape.paste(column);
+    }
+    if (tape.count() != QStringLiteral("1000 ")) {
+        state.SkipWithError("the pasted column did not become 1000 rows");
+    }
+}
+BENCHMARK(PasteThousandAmounts)->Unit(benchmark::kMillisecond);
 
 } // namespace
 } // namespace vizadivu
