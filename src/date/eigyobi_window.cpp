@@ -296,22 +296,19 @@ void EIGYOBI::copyHolidays() {
         holidaysAsTabSeparated(holidaysOfYear(year_->value()).value_or(std::vector<Holiday>{})));
 }
 
+// A file that cannot be read is set aside and the user told so; the rule is then off.
 void EIGYOBI::loadYearEndRule() {
-    const StoredYearEnd stored = readYearEndSetting(context_.dataFile(kYearEndSettingFile));
-    yearEndFileUnreadable_ = stored.status == ReadStatus::Failed;
+    const StoredYearEnd stored =
+        readYearEndSetting(context_.dataFile(kYearEndSettingFile), context_.ports.clock);
+    if (!stored.notice.empty()) {
+        context_.ports.messages.show("営業日計算", stored.notice, MessageIcon::Warning);
+    }
     yearEnd_->setChecked(stored.yearEndOff);
 }
 
 // Keeps the choice for the next run, and recomputes the answers shown under the new rule.
 void EIGYOBI::changeYearEndRule(bool yearEndOff) {
-    if (yearEndFileUnreadable_ && !unreadableFileTold_) {
-        unreadableFileTold_ = true;
-        context_.ports.messages.show("営業日計算",
-                                     std::string(kYearEndSettingFile) +
-                                         " を読めないため、この設定は保存しません！",
-                                     MessageIcon::Warning);
-    } else if (!yearEndFileUnreadable_ &&
-               !writeYearEndSetting(context_.dataFile(kYearEndSettingFile), yearEndOff)) {
+    if (!writeYearEndSetting(context_.dataFile(kYearEndSettingFile), yearEndOff)) {
         context_.ports.messages.show("営業日計算",
                                      std::string(kYearEndSettingFile) + " に保存できません！",
                                      MessageIcon::Warning);

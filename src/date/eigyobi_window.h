@@ -65,10 +65,6 @@ class EIGYOBI : public QWidget {
     QSpinBox* year_ = nullptr;
     QTableWidget* holidays_ = nullptr;
     std::optional<BusinessDayCount> period_;
-    // An unreadable year-end file is never written over: the rule then lasts for this run
-    // only, and the user is told so once.
-    bool yearEndFileUnreadable_ = false;
-    bool unreadableFileTold_ = false;
 };
 
 } // namespace vizadivu

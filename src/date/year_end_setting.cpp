@@ -1,20 +1,28 @@
 #include "date/year_end_setting.h"
 
-namespace vizadivu {
+#include "common/unreadable_file.h"
 
-StoredYearEnd readYearEndSetting(const std::filesystem::path& file) {
-    const RecordFileContents contents = readRecordFile(file);
-    if (contents.status != ReadStatus::Ok) {
-        return {false, contents.status};
+namespace vizadivu {
+namespace {
+
+// The one value of the file, when the records are exactly one 0 or 1.
+std::optional<double> storedValue(const std::vector<Record>& records) {
+    const std::optional<double> value = records.size() == 1 && records.front().size() == 1
+                                            ? records.front().front().asNumber()
+                                            : std::nullopt;
+    return value == 0.0 || value == 1.0 ? value : std::nullopt;
+}
+
+} // namespace
+
+StoredYearEnd readYearEndSetting(const std::filesystem::path& file, const ClockPort& clock) {
+    const DataFileRead read = readDataFile(file, clock, [](const std::vector<Record>& records) {
+        return storedValue(records).has_value();
+    });
+    if (read.status != ReadStatus::Ok) {
+        return {false, read.status, read.notice};
     }
-    const std::optional<double> value =
-        contents.records.size() == 1 && contents.records.front().size() == 1
-            ? contents.records.front().front().asNumber()
-            : std::nullopt;
-    if (value != 0.0 && value != 1.0) {
-        return {false, ReadStatus::Failed};
-    }
-    return {*value == 1.0, ReadStatus::Ok};
+    return {*storedValue(read.records) == 1.0, ReadStatus::Ok, {}};
 }
 
 bool writeYearEndSetting(const std::filesystem::path& file, bool yearEndOff) {

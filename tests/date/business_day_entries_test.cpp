@@ -1,10 +1,12 @@
 #include "date/business_day_entries.h"
 #include "date/date_entry.h"
 #include "date/year_end_setting.h"
+#include "support/fake_clock.h"
 #include "support/temp_folder.h"
 
 #include <fstream>
 #include <gtest/gtest.h>
+#include <iterator>
 
 namespace vizadivu {
 namespace {
@@ -63,23 +65,45 @@ TEST(BusinessDayEntries, HolidaysCopyAsTabSeparatedLines) {
     EXPECT_EQ(dateWithWeekday({2025, 5, 7}), "2025/05/07 水曜日");
 }
 
-TEST(YearEndSetting, KeptInItsOwnFileAndNeverTakenFromADamagedOne) {
+// The files in the folder whose names start with prefix, with their contents.
+std::vector<std::string> filesStartingWith(const std::filesystem::path& folder,
+                                           const std::string& prefix) {
+    std::vector<std::string> found;
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+        if (entry.path().filename().string().starts_with(prefix)) {
+            std::ifstream in(entry.path(), std::ios::binary);
+            found.emplace_back(std::istreambuf_iterator<char>(in),
+                               std::istreambuf_iterator<char>());
+        }
+    }
+    return found;
+}
+
+TEST(YearEndSetting, KeptInItsOwnFileAndADamagedOneIsSetAside) {
     TempFolder folder;
+    FakeClock clock;
+    clock.set({2025, 5, 7}, 9 * 3'600'000);
     const std::filesystem::path file = folder.path() / kYearEndSettingFile;
-    EXPECT_EQ(readYearEndSetting(file).status, ReadStatus::Missing);
-    EXPECT_FALSE(readYearEndSetting(file).yearEndOff);
+    EXPECT_EQ(readYearEndSetting(file, clock).status, ReadStatus::Missing);
+    EXPECT_FALSE(readYearEndSetting(file, clock).yearEndOff);
 
     ASSERT_TRUE(writeYearEndSetting(file, true));
-    EXPECT_TRUE(readYearEndSetting(file).yearEndOff);
-    EXPECT_EQ(readYearEndSetting(file).status, ReadStatus::Ok);
+    EXPECT_TRUE(readYearEndSetting(file, clock).yearEndOff);
+    EXPECT_EQ(readYearEndSetting(file, clock).status, ReadStatus::Ok);
     ASSERT_TRUE(writeYearEndSetting(file, false));
-    EXPECT_FALSE(readYearEndSetting(file).yearEndOff);
+    EXPECT_FALSE(readYearEndSetting(file, clock).yearEndOff);
 
     for (const char* damaged : {"2\r\n", "\"1\"\r\n", "1,1\r\n", "1\r\n0\r\n", ""}) {
-        std::ofstream(file, std::ios::binary | std::ios::trunc) << damaged;
-        const StoredYearEnd stored = readYearEndSetting(file);
+        std::filesystem::remove_all(folder.path());
+        std::filesystem::create_directories(folder.path());
+        std::ofstream(file, std::ios::binary) << damaged;
+        const StoredYearEnd stored = readYearEndSetting(file, clock);
         EXPECT_EQ(stored.status, ReadStatus::Failed) << damaged;
         EXPECT_FALSE(stored.yearEndOff) << damaged;
+        EXPECT_FALSE(stored.notice.empty()) << damaged;
+        EXPECT_FALSE(std::filesystem::exists(file)) << damaged;
+        EXPECT_EQ(filesStartingWith(folder.path(), "EIGYOBI.DAT.unreadable-"),
+                  std::vector<std::string>{damaged});
     }
     EXPECT_FALSE(writeYearEndSetting(folder.path() / "missing" / kYearEndSettingFile, true));
 }

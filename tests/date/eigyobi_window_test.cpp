@@ -133,7 +133,7 @@ TEST_F(EigyobiWindowTest, YearEndRuleIsKeptAcrossRunsAndAppliesAtOnce) {
     EXPECT_EQ(text("ReachedDate"), QStringLiteral("2024/12/30 月曜日"));
     find<QCheckBox>("YearEndOff")->click();
     EXPECT_EQ(text("ReachedDate"), QStringLiteral("2025/01/06 月曜日"));
-    EXPECT_TRUE(readYearEndSetting(file).yearEndOff);
+    EXPECT_TRUE(readYearEndSetting(file, app.clock).yearEndOff);
     find<QPushButton>("CopyReached")->click();
     EXPECT_EQ(app.clipboard.text, "2025/01/06 月曜日");
 
@@ -145,17 +145,28 @@ TEST_F(EigyobiWindowTest, YearEndRuleIsKeptAcrossRunsAndAppliesAtOnce) {
     EXPECT_EQ(text("ReachedDate"), QStringLiteral("2024/12/27 金曜日"));
 }
 
-TEST_F(EigyobiWindowTest, AnUnreadableYearEndFileIsNeverWrittenOver) {
+TEST_F(EigyobiWindowTest, AnUnreadableYearEndFileIsSetAsideOnceWithANotice) {
     const std::filesystem::path file = app.context.dataFile(kYearEndSettingFile);
     std::ofstream(file, std::ios::binary) << "not a setting\r\n";
     open();
-    EXPECT_FALSE(find<QCheckBox>("YearEndOff")->isChecked());
-    find<QCheckBox>("YearEndOff")->click();
-    find<QCheckBox>("YearEndOff")->click();
-    find<QCheckBox>("YearEndOff")->click();
     ASSERT_EQ(app.messages.shown.size(), 1u);
-    EXPECT_NE(app.messages.shown[0].text.find(kYearEndSettingFile), std::string::npos);
-    EXPECT_EQ(fileText(file), "not a setting\r\n");
+    EXPECT_EQ(app.messages.shown[0].icon, MessageIcon::Warning);
+    EXPECT_FALSE(find<QCheckBox>("YearEndOff")->isChecked());
+    std::vector<std::filesystem::path> aside;
+    for (const auto& entry : std::filesystem::directory_iterator(file.parent_path())) {
+        if (entry.path().filename().string().starts_with("EIGYOBI.DAT.unreadable-")) {
+            aside.push_back(entry.path());
+        }
+    }
+    ASSERT_EQ(aside.size(), 1u);
+    EXPECT_EQ(fileText(aside[0]), "not a setting\r\n");
+
+    find<QCheckBox>("YearEndOff")->click();
+    EXPECT_EQ(fileText(file), "1\r\n");
+    deleteAllWindows();
+    open();
+    EXPECT_EQ(app.messages.shown.size(), 1u);
+    EXPECT_TRUE(find<QCheckBox>("YearEndOff")->isChecked());
 }
 
 TEST_F(EigyobiWindowTest, CountsOfZeroOrFractionsAreRefused) {
