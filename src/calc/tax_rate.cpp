@@ -65,9 +65,7 @@ std::string taxRateText(double rate) {
 TaxRateFile loadTaxRate(const std::filesystem::path& path, const ClockPort& clock) {
     std::optional<double> rate;
     const DataFileRead read = readDataFile(path, clock, [&](const std::vector<Record>& records) {
-        if (records.size() == 1 && records.front().size() == 1) {
-            rate = records.front().front().asNumber();
-        }
+        rate = onlyNumber(records);
         return rate && isRate(*rate);
     });
     if (read.status != ReadStatus::Ok) {

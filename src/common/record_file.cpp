@@ -118,6 +118,13 @@ std::string Field::written() const {
     }
 }
 
+std::optional<double> onlyNumber(const std::vector<Record>& records) {
+    if (records.size() != 1 || records.front().size() != 1) {
+        return std::nullopt;
+    }
+    return records.front().front().asNumber();
+}
+
 Record parseRecordLine(const std::string& line) {
     Record record;
     std::size_t pos = 0;

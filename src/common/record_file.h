@@ -59,6 +59,9 @@ RecordFileContents readRecordFile(const std::filesystem::path& path);
 // not writable; the previous file, if any, is then left untouched.
 bool writeRecordFile(const std::filesystem::path& path, const std::vector<Record>& records);
 
+// The number of a file that holds one setting: exactly one record of one number field.
+std::optional<double> onlyNumber(const std::vector<Record>& records);
+
 // Splits one line into fields the way the reader does (exposed for testing and for files
 // that mix record lines with other content).
 Record parseRecordLine(const std::string& utf8Line);

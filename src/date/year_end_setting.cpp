@@ -7,9 +7,7 @@ namespace {
 
 // The one value of the file, when the records are exactly one 0 or 1.
 std::optional<double> storedValue(const std::vector<Record>& records) {
-    const std::optional<double> value = records.size() == 1 && records.front().size() == 1
-                                            ? records.front().front().asNumber()
-                                            : std::nullopt;
+    const std::optional<double> value = onlyNumber(records);
     return value == 0.0 || value == 1.0 ? value : std::nullopt;
 }
 

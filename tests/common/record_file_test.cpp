@@ -66,6 +66,14 @@ TEST(RecordFile, NumbersAreStrict) {
     EXPECT_EQ(Field::raw(".5").asNumber(), 0.5);
 }
 
+TEST(RecordFile, ASettingFileHoldsOneNumberAndNothingElse) {
+    EXPECT_EQ(onlyNumber({{Field::raw("8")}}), 8);
+    EXPECT_FALSE(onlyNumber({}));
+    EXPECT_FALSE(onlyNumber({{Field::raw("8"), Field::raw("1")}}));
+    EXPECT_FALSE(onlyNumber({{Field::raw("8")}, {Field::raw("1")}}));
+    EXPECT_FALSE(onlyNumber({{Field::text("8")}}));
+}
+
 TEST(RecordFile, MissingIsToldApartFromFailure) {
     TempFolder folder;
     EXPECT_EQ(readRecordFile(folder.path() / "none.DAT").status, ReadStatus::Missing);
