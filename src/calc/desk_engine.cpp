@@ -1016,10 +1016,9 @@ void DeskEngine::tax(DeskKey key) {
     double result = roundResult(check.value, s.roundingScale, s.roundingAddend);
     cutLarge(result, kLargePattern);
     takeFigure(x, included ? kTaxExcludedMark : kTaxIncludedMark);
-    typeNumber(result);
+    const double typedResult = typeResult(result);
     // The tax is taken from the result as it stands, so that the two shown figures add up
     // to the one typed.
-    const double typedResult = valueOf(s.entryText);
     // Both figures have at most the display's 12 decimals; so has their difference, once the
     // binary noise of the subtraction is rounded away.
     const double taxAmount =
@@ -1033,8 +1032,20 @@ void DeskEngine::tax(DeskKey key) {
 }
 
 void DeskEngine::showTaxRun() {
-    typeNumber(taxRun_->showingTax ? taxRun_->tax : taxRun_->result);
+    typeResult(taxRun_->showingTax ? taxRun_->tax : taxRun_->result);
     showTaxIndicator();
+}
+
+// A tax figure stands as a typed entry but is a result: shown with the fixed places a "＝"
+// result shows ("1,100.00" at 2); at "F" nothing is padded, so the typed digits show.
+// Returns the value as typed.
+double DeskEngine::typeResult(double value) {
+    typeNumber(value);
+    const double typed = valueOf(state_.entryText);
+    if (decimalPlacesPosition_ != 0) {
+        showNumber(typed, resultPattern(typed, kLargePattern));
+    }
+    return typed;
 }
 
 void DeskEngine::showTaxIndicator() {

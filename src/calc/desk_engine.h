@@ -115,6 +115,7 @@ class DeskEngine {
     void showTaxIndicator();
     void clearTaxIndicator();
     void typeNumber(double value);
+    double typeResult(double value);
 
     void takeRoundingFromSlider();
     void overflowCheck();

@@ -48,7 +48,7 @@ TEST(DeskRollLines, EachKeyRunGivesItsFigures) {
         {"1000 tax+", {"1,000 税抜", "100 税(10%)", "1,100 税込"}},
         {"rate=8 2160 tax-", {"2,160 税込", "160 税(8%)", "2,000 税抜"}},
         {"rate=8 2000 tax+ tax+ tax+", {"2,000 税抜", "160 税(8%)", "2,160 税込"}},
-        {"rate=12.5 places=2 100 tax+", {"100 税抜", "12.5 税(12.5%)", "112.5 税込"}},
+        {"rate=12.5 places=2 100 tax+", {"100 税抜", "12.5 税(12.5%)", "112.50 税込"}},
         // Clears divide the roll, once, and never at its top.
         {"C 12 + 3 = C CA 4 =", {"12 +", "3 =", "15 *", "----", "4 =", "4 *"}},
         // Nothing for keys that take no figure, nor for a refused press.

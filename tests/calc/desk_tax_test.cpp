@@ -42,6 +42,12 @@ TEST(DeskTax, KeysGiveTheResultTheTaxAndTheResultAgain) {
         {"rate=8 places=0 round=cut 1999 tax+ tax+", "159.", "税"},
         {"rate=8 places=2 round=up 1000 tax-", "925.93", "税抜"},
         {"rate=8 places=2 round=up 1000 tax- tax-", "74.07", "税"},
+        // A tax figure is a result: fixed places show padded, as after "＝"; "F" shows it as typed.
+        {"places=2 99 tax-", "90.00", "税抜"},
+        {"places=2 1000 tax+", "1,100.00", "税込"},
+        {"places=2 1000 tax+ tax+", "100.00", "税"},
+        {"places=2 1000 tax+ tax+ tax+", "1,100.00", "税込"},
+        {"places=2 999999999.99 tax+", "1,099,999,999.99", "税込"},
         {"2000 neg tax+", "-2,200.", "税込"},
         {"2000 neg tax+ tax+", "-200.", "税"},
         // Large results keep two decimals; past the display's limit they overflow.
@@ -62,7 +68,10 @@ TEST(DeskTax, ResultStandsAsATypedNumber) {
         {"100 + 50 tax+ =", "155.", "＝"},
         {"rate=8 2000 tax+ tax+ * 2 =", "320.", "＝"},
         {"1000 tax+ back", "110.", ""},
-        {"places=2 1000 tax+ back", "110.", ""},
+        // "→" works on the display, as after a "＝" result.
+        {"places=2 1000 tax+ back", "1,100.", ""},
+        {"places=2 99 tax- + 1 =", "91.00", "＝"},
+        {"places=2 99 tax- 5", "905.", ""},
         {"2 * 3 = tax+ =", "13.2", "＝"},
     };
     expectTaxCases(cases);
