@@ -5,6 +5,7 @@
 #include "shell/display_guard.h"
 #include "shell/platform_choice.h"
 #include "shell/qt_ports.h"
+#include "shell/standard_keys.h"
 #include "shell/utf8_locale.h"
 #include "suite_windows.h"
 
@@ -35,6 +36,7 @@ int main(int argc, char** argv) {
         chooseAppFolders(QCoreApplication::applicationDirPath().toStdString(),
                          userDataFolder(std::getenv("XDG_DATA_HOME"), std::getenv("HOME")));
     AppContext context(folders, ports.all());
+    installStandardKeys(context);
     if (!folders.problem.empty()) {
         ports.messages.show("VO電卓DX", folders.problem, MessageIcon::Warning);
     }

@@ -56,6 +56,8 @@ class KeepsOnScreen : public QObject {
     }
 };
 
+const char* const finishedProperty = "vizadivuFinished";
+
 double logicalDpi() {
     const QScreen* screen = QGuiApplication::primaryScreen();
     return screen ? screen->logicalDotsPerInch() : 96.0;
@@ -77,8 +79,13 @@ void finishWindow(QWidget* window) {
         }
     }
     window->setAccessibleDescription(window->objectName());
+    window->setProperty(finishedProperty, true);
     window->setWindowIcon(programIcon());
     window->installEventFilter(new KeepsOnScreen(window));
+}
+
+bool isFinishedWindow(const QWidget* window) {
+    return window->property(finishedProperty).toBool();
 }
 
 void keepOwnSize(QWidget* window) {

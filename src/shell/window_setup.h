@@ -15,6 +15,9 @@ namespace vizadivu {
 // the window's constructor.
 void finishWindow(QWidget* window);
 
+// Whether finishWindow has made this window one of the suite's.
+bool isFinishedWindow(const QWidget* window);
+
 // Freezes a window that its layouts size at the size it has once built, with room for a line
 // of Japanese text in every text label, so that no text shown later makes it grow.
 void keepOwnSize(QWidget* window);
