@@ -18,15 +18,41 @@ constexpr const char* kSeveralCurrencies = "通貨記号が2つ以上ありま�
 constexpr const char* kMisplacedParenthesis = "かっこの位置が正しくありません！";
 
 // What one character of a pasted text is to the reading.
-enum class Kind { Blank, Digit, Point, Comma, Minus, Plus, Currency, Open, Close, Other };
+enum class Kind {
+    Invisible,
+    Blank,
+    Digit,
+    Point,
+    Comma,
+    Minus,
+    Plus,
+    Currency,
+    Open,
+    Close,
+    Other
+};
 
 struct Character {
     Kind kind = Kind::Other;
     // The ASCII digit for a digit; the UTF-8 bytes for anything else.
     std::string text;
+    // The UTF-8 bytes as they stand in the text.
+    std::string_view source;
 };
 
+// Zero-width spaces and joiners, direction marks and embeddings, the word joiner, the
+// byte-order mark and the soft hyphen: they come along with text copied from web pages and
+// mails and are never meant as part of a number.
+bool isFormatCharacter(char32_t c) {
+    return (c >= U'\u200B' && c <= U'\u200F') || (c >= U'\u202A' && c <= U'\u202E') ||
+           (c >= U'\u2060' && c <= U'\u2064') || (c >= U'\u2066' && c <= U'\u2069') ||
+           c == U'\uFEFF' || c == U'\u061C' || c == U'\u00AD';
+}
+
 Kind kindOf(char32_t c) {
+    if (isFormatCharacter(c)) {
+        return Kind::Invisible;
+    }
     switch (c) {
     case U' ':
     case U'\t':
@@ -103,7 +129,8 @@ std::optional<std::vector<Character>> characters(std::string_view text) {
             }
             c = (c << 6) | (next & 0x3F);
         }
-        Character character{kindOf(c), std::string(text.substr(pos, length))};
+        Character character{kindOf(c), std::string(text.substr(pos, length)),
+                            text.substr(pos, length)};
         if (character.kind == Kind::Digit) {
             character.text =
                 std::string(1, static_cast<char>('0' + (c >= U'０' ? c - U'０' : c - U'0')));
@@ -132,6 +159,8 @@ std::vector<Part> partsOf(const std::vector<Character>& text) {
         }
         if (bodyCharacter) {
             parts.back().body += c.kind == Kind::Digit ? c.text : c.kind == Kind::Point ? "." : ",";
+        } else if (c.kind == Kind::Invisible) {
+            continue;
         } else if (c.kind != Kind::Blank) {
             parts.push_back({c.kind, ""});
         }
@@ -222,7 +251,20 @@ bool groupedCorrectly(std::string_view integer) {
 
 // The body as the digits and point one types for it: no grouping, no zeros that do not
 // count, "0" before a point that nothing precedes. Empty with a refusal when unreadable.
-std::string typedForm(const std::string& body, std::string& refusal) {
+std::size_t digitCount(const std::string& digits, DigitLimit::Counted counted) {
+    if (counted == DigitLimit::Counted::Places) {
+        return digits.size();
+    }
+    std::size_t count = 0;
+    bool counting = false;
+    for (char c : digits) {
+        counting = counting || (c != '0' && c != '.');
+        count += counting && c != '.' ? 1 : 0;
+    }
+    return count;
+}
+
+std::string typedForm(const std::string& body, DigitLimit limit, std::string& refusal) {
     const std::size_t point = body.find('.');
     if (point != std::string::npos && body.find('.', point + 1) != std::string::npos) {
         refusal = kSeveralPoints;
@@ -253,7 +295,7 @@ std::string typedForm(const std::string& body, std::string& refusal) {
         digits += '.';
         digits += fraction.substr(0, lastCounting + 1);
     }
-    if (digits.size() > kPastedNumberPlaces) {
+    if (digitCount(digits, limit.counted) > limit.most) {
         refusal = kTooManyDigits;
         return {};
     }
@@ -262,7 +304,21 @@ std::string typedForm(const std::string& body, std::string& refusal) {
 
 } // namespace
 
-PastedNumber readPastedNumber(std::string_view text) {
+std::string withoutFormatCharacters(std::string_view text) {
+    const auto chars = characters(text);
+    if (!chars) {
+        return std::string(text);
+    }
+    std::string kept;
+    for (const Character& c : *chars) {
+        if (c.kind != Kind::Invisible) {
+            kept += c.source;
+        }
+    }
+    return kept;
+}
+
+PastedNumber readPastedNumber(std::string_view text, DigitLimit limit) {
     const auto chars = characters(text);
     if (!chars) {
         return {std::nullopt, kUnreadableBytes};
@@ -280,7 +336,7 @@ PastedNumber readPastedNumber(std::string_view text) {
         return {std::nullopt, reading.refusal};
     }
     std::string refusal;
-    const std::string digits = typedForm(reading.body, refusal);
+    const std::string digits = typedForm(reading.body, limit, refusal);
     if (digits.empty()) {
         return {std::nullopt, refusal};
     }

@@ -110,5 +110,28 @@ TEST(PastedNumber, RefusesWhatItWouldHaveToGuess) {
     }
 }
 
+TEST(PastedNumber, DropsInvisibleFormatCharactersFirst) {
+    const AcceptedCase cases[] = {
+        {"12\u200b345", 12345},
+        {"\u200e-1,234\u200f", -1234},
+        {"\ufeff1,000円", 1000},
+        {"1\u2060000", 1000},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(readPastedNumber(c.text).value, c.expected) << c.text;
+    }
+    EXPECT_EQ(readPastedNumber("\u200b").refusal, "数がありません！");
+    EXPECT_EQ(withoutFormatCharacters("１\u200b2\u202e"), "１2");
+}
+
+TEST(PastedNumber, SignificantDigitLimitCountsFromTheFirstDigitThatIsNotZero) {
+    const DigitLimit fifteen{DigitLimit::Counted::Significant, 15};
+    EXPECT_EQ(readPastedNumber("999,999,999,999,999", fifteen).value, 999999999999999.0);
+    EXPECT_EQ(readPastedNumber("0.000000000000001", fifteen).value, 1e-15);
+    EXPECT_EQ(readPastedNumber("1234567890123.45", fifteen).value, 1234567890123.45);
+    EXPECT_EQ(readPastedNumber("1234567890123456", fifteen).refusal, "桁数が多すぎます！");
+    EXPECT_EQ(readPastedNumber("0.1234567890123456", fifteen).refusal, "桁数が多すぎます！");
+}
+
 } // namespace
 } // namespace vizadivu
