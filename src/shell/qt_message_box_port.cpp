@@ -55,4 +55,17 @@ bool QtMessageBoxPort::askYesNo(const std::string& title, const std::string& tex
            QMessageBox::Yes;
 }
 
+MessageAnswer QtMessageBoxPort::askYesNoCancel(const std::string& title, const std::string& text,
+                                               MessageIcon icon) {
+    switch (run(title, text, icon, QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel,
+                QMessageBox::Yes)) {
+    case QMessageBox::Yes:
+        return MessageAnswer::Yes;
+    case QMessageBox::No:
+        return MessageAnswer::No;
+    default:
+        return MessageAnswer::Cancel;
+    }
+}
+
 } // namespace vizadivu

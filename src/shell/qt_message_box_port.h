@@ -10,6 +10,8 @@ class QtMessageBoxPort : public MessageBoxPort {
     void show(const std::string& title, const std::string& text, MessageIcon icon) override;
     bool askOkCancel(const std::string& title, const std::string& text, MessageIcon icon) override;
     bool askYesNo(const std::string& title, const std::string& text, MessageIcon icon) override;
+    MessageAnswer askYesNoCancel(const std::string& title, const std::string& text,
+                                 MessageIcon icon) override;
 };
 
 } // namespace vizadivu

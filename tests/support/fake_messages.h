@@ -7,7 +7,8 @@
 
 namespace vizadivu {
 
-// Records every message; OK/Cancel and yes/no questions get `answer`.
+// Records every message; OK/Cancel and yes/no questions get `answer`, yes/no/cancel
+// questions `threeWayAnswer`.
 class FakeMessages : public MessageBoxPort {
   public:
     struct Shown {
@@ -26,7 +27,13 @@ class FakeMessages : public MessageBoxPort {
         shown.push_back({title, text, icon});
         return answer;
     }
+    MessageAnswer askYesNoCancel(const std::string& title, const std::string& text,
+                                 MessageIcon icon) override {
+        shown.push_back({title, text, icon});
+        return threeWayAnswer;
+    }
     bool answer = true;
+    MessageAnswer threeWayAnswer = MessageAnswer::Cancel;
     std::vector<Shown> shown;
 };
 
