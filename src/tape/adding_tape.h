@@ -23,7 +23,7 @@ class AddingTape {
     // Rows kept in view at the bottom of the grid.
     static constexpr int kRowsInView = 10;
 
-    enum class EnterOutcome { Appended, Cleared, Full, InvalidEntry };
+    enum class EnterOutcome { Appended, Cleared, Full, InvalidEntry, Ignored };
 
     explicit AddingTape(TapeMemory& memory) : memory_(memory) {}
 
@@ -32,8 +32,8 @@ class AddingTape {
     // Back to the main window: forgets the tape and the file flag.
     void leave();
 
-    // Enter in the entry box: "**" clears, anything else is read and appended. A full
-    // tape refuses an entry before reading it.
+    // Enter in the entry box: "**" clears, an empty entry does nothing, anything else is
+    // read and appended. A full tape refuses an entry before reading it.
     EnterOutcome enter(std::string_view entry);
     // False when the tape is full or the total would exceed what a double holds.
     bool append(double amount);
@@ -48,6 +48,16 @@ class AddingTape {
     bool hasTotal() const { return total_.has_value(); }
     // Rows 1 to count().
     double amount(int row) const;
+    TaxClass taxClass(int row) const;
+    // Changes nothing of the row but its class.
+    void setTaxClass(int row, TaxClass taxClass);
+    // The class the rows that follow take.
+    TaxClass nextClass() const { return nextClass_; }
+    void setNextClass(TaxClass taxClass) { nextClass_ = taxClass; }
+    const TaxChoices& taxChoices() const { return choices_; }
+    void setTaxChoices(TaxChoices choices);
+    // Nothing when an amount is too large to be tallied exactly.
+    std::optional<TaxTally> taxTally() const;
     // The row the grid shows first when the last rows are in view.
     int topRow() const;
     // Set by clear; emptied by opening a file.
@@ -55,6 +65,10 @@ class AddingTape {
 
     // Opening or saving a file (even a cancelled one) keeps the value list from now on.
     void markFileUsed() { memory_.fileFlag = true; }
+    // True when rows were added since the tape was cleared, saved or opened: closing the
+    // window would lose them.
+    bool hasUnsavedRows() const { return unsaved_ && count() > 0; }
+    void markSaved() { unsaved_ = false; }
     TapeFileContents fileContents() const;
     // Takes count, total and amounts of a file; the previous calculation is emptied.
     // False (and nothing changed) when the file holds more rows than the tape.
@@ -67,6 +81,9 @@ class AddingTape {
     std::optional<int> count_;
     std::optional<double> total_;
     std::optional<PreviousCalculation> previous_;
+    bool unsaved_ = false;
+    TaxClass nextClass_ = TaxClass::Standard;
+    TaxChoices choices_;
 };
 
 } // namespace vizadivu

@@ -1,19 +1,18 @@
 #include "tape/kasan_window.h"
 
-#include "common/atomic_file.h"
 #include "common/number_pattern.h"
 #include "shell/app_context.h"
 #include "shell/key_codes.h"
 #include "shell/manual.h"
 #include "shell/window_setup.h"
 #include "shell/window_toolbar.h"
-#include "tape/pasted_rows.h"
 #include "tape/tape_entry.h"
 #include "tape/tape_grid_model.h"
-#include "tape/tape_print_layout.h"
-#include "tape/tape_sheet.h"
 #include "tape/tape_texts.h"
+#include "tape/tape_widgets.h"
+#include "tape/tax_tally_panel.h"
 
+#include <QCloseEvent>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -24,6 +23,7 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QShortcut>
 #include <QTableView>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -31,38 +31,11 @@
 namespace vizadivu {
 namespace {
 
+using namespace tape_widgets;
+
 constexpr int kEnterKey = 13;
 constexpr double kNumberColumnTwips = 600;
 constexpr double kAmountColumnTwips = 1800;
-
-QString qs(std::string_view text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
-template <typename Widget> Widget* named(Widget* widget, const char* name) {
-    widget->setObjectName(QLatin1String(name));
-    return widget;
-}
-
-QLabel* label(QWidget* parent, const char* name, const QString& text = {}) {
-    return named(new QLabel(text, parent), name);
-}
-
-// A label that shows a number, right-aligned in a sunken box.
-QLabel* numberLabel(QWidget* parent, const char* name, int pointSize) {
-    QLabel* shown = label(parent, name);
-    shown->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    shown->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-    QFont font = shown->font();
-    font.setPointSize(pointSize);
-    shown->setFont(font);
-    shown->setMinimumWidth(twips(2000));
-    return shown;
-}
-
-QPushButton* button(QWidget* parent, const char* name, const QString& caption) {
-    return named(new QPushButton(caption, parent), name);
-}
 
 QString operatingNotes() {
     QStringList lines;
@@ -77,7 +50,7 @@ QString operatingNotes() {
 KASAN::KASAN(AppContext& context, TapeMemory& memory)
     : context_(context), memory_(memory), tape_(memory) {
     setObjectName(QStringLiteral("KASAN"));
-    setWindowTitle(QStringLiteral(" QV加算機"));
+    setWindowTitle(QStringLiteral(" VO加算機"));
 
     buildMenus();
     buildToolbar();
@@ -86,9 +59,12 @@ KASAN::KASAN(AppContext& context, TapeMemory& memory)
     // walking the window meet every other control first.
     QWidget* side = buildSideArea(central);
     QWidget* tapeArea = buildTapeArea(central);
+    buildTaxPanel(central);
+    coveredAreas_ = {side, tapeArea, taxPanel_};
     auto* layout = new QHBoxLayout(central);
     layout->addWidget(tapeArea);
     layout->addWidget(side, 0, Qt::AlignTop);
+    layout->addWidget(taxPanel_, 0, Qt::AlignTop);
     setCentralWidget(central);
     buildPanels();
 
@@ -101,6 +77,7 @@ KASAN::KASAN(AppContext& context, TapeMemory& memory)
     connect(grid_, &QTableView::clicked, this, [this] { focusEntry(); });
     finishWindow(this);
     keepOwnSize(this);
+    restoreTallyShown();
 }
 
 void KASAN::buildToolbar() {
@@ -129,6 +106,7 @@ void KASAN::buildMenus() {
     edit->setObjectName(QStringLiteral("EditMenu"));
     addAction(edit, "PasteRows", QStringLiteral("貼り付け(&P)"), &KASAN::pasteIntoEntry);
     addAction(edit, "CopyTape", QStringLiteral("テープをコピー(&C)"), &KASAN::copyTape);
+    buildTaxMenu();
 }
 
 QWidget* KASAN::buildTapeArea(QWidget* parent) {
@@ -148,6 +126,7 @@ QWidget* KASAN::buildTapeArea(QWidget* parent) {
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(label1_);
     layout->addWidget(text1_);
+    layout->addWidget(buildClassChoice(area));
     layout->addWidget(buildGrid(area));
     layout->addWidget(label2_);
     layout->addLayout(count);
@@ -161,7 +140,9 @@ QTableView* KASAN::buildGrid(QWidget* parent) {
     grid_->verticalHeader()->hide();
     grid_->setSelectionMode(QAbstractItemView::NoSelection);
     grid_->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    grid_->setFocusPolicy(Qt::NoFocus);
+    // Reached by Tab only, for changing a row's tax class by keyboard; a click still sends
+    // the keyboard back to the entry box.
+    grid_->setFocusPolicy(Qt::TabFocus);
     grid_->setVerticalScrollMode(QAbstractItemView::ScrollPerItem);
     grid_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     grid_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -207,14 +188,13 @@ QWidget* KASAN::buildSideArea(QWidget* parent) {
         tape_.clear();
         clearTape();
     });
-    connect(notes, &QPushButton::clicked, this, [this] {
-        placePanels();
-        picture1_->show();
-        picture1_->raise();
-        focusEntry();
-    });
+    connect(notes, &QPushButton::clicked, this, [this] { openPanel(picture1_, command5_); });
     connect(backButton, &QPushButton::clicked, this, &KASAN::back);
-    connect(end, &QPushButton::clicked, this, [this] { context_.navigator.endProgram(); });
+    connect(end, &QPushButton::clicked, this, [this] {
+        if (mayDiscardTape()) {
+            context_.navigator.endProgram();
+        }
+    });
 
     auto* layout = new QVBoxLayout(area);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -234,15 +214,12 @@ void KASAN::buildPanels() {
     picture1_->setAutoFillBackground(true);
     label3_ = label(picture1_, "Label3");
     label3_->setWordWrap(true);
-    QPushButton* close = button(picture1_, "Command5", QStringLiteral("閉"));
-    connect(close, &QPushButton::clicked, this, [this] {
-        picture1_->hide();
-        focusEntry();
-    });
+    command5_ = button(picture1_, "Command5", QStringLiteral("閉"));
+    connect(command5_, &QPushButton::clicked, this, [this] { closePanel(picture1_); });
     auto* notesLayout = new QVBoxLayout(picture1_);
     notesLayout->addWidget(label3_);
     notesLayout->addStretch();
-    notesLayout->addWidget(close, 0, Qt::AlignRight);
+    notesLayout->addWidget(command5_, 0, Qt::AlignRight);
     picture1_->hide();
 
     picture2_ = named(new QFrame(centralWidget()), "Picture2");
@@ -251,10 +228,7 @@ void KASAN::buildPanels() {
     QPushButton* ok = button(picture2_, "Command6", QStringLiteral("ＯＫ"));
     command7_ = button(picture2_, "Command7", QStringLiteral("ｷｬﾝｾﾙ"));
     connect(ok, &QPushButton::clicked, this, &KASAN::printTape);
-    connect(command7_, &QPushButton::clicked, this, [this] {
-        picture2_->hide();
-        focusEntry();
-    });
+    connect(command7_, &QPushButton::clicked, this, [this] { closePanel(picture2_); });
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(ok);
     buttons->addWidget(command7_);
@@ -263,6 +237,41 @@ void KASAN::buildPanels() {
                            Qt::AlignHCenter);
     printLayout->addLayout(buttons);
     picture2_->hide();
+
+    for (QFrame* panel : {picture1_, picture2_}) {
+        auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), panel);
+        escape->setContext(Qt::WidgetWithChildrenShortcut);
+        connect(escape, &QShortcut::activated, this, [this, panel] { closePanel(panel); });
+    }
+}
+
+// A panel over the tape takes the keyboard: the controls it covers are out of reach until
+// it closes, so that nothing typed lands on the tape unseen.
+void KASAN::openPanel(QFrame* panel, QWidget* focus) {
+    placePanels();
+    panel->show();
+    panel->raise();
+    moveFocusVisibly(focus);
+    coverControls();
+}
+
+void KASAN::closePanel(QFrame* panel) {
+    panel->hide();
+    coverControls();
+    if (picture1_->isVisible()) {
+        moveFocusVisibly(command5_);
+    } else if (picture2_->isVisible()) {
+        moveFocusVisibly(command7_);
+    } else {
+        focusEntry();
+    }
+}
+
+void KASAN::coverControls() {
+    const bool covered = picture1_->isVisible() || picture2_->isVisible();
+    for (QWidget* area : coveredAreas_) {
+        area->setEnabled(!covered);
+    }
 }
 
 // The notes cover every control below the tool bar, so that no part of one shows beside them;
@@ -321,6 +330,9 @@ void KASAN::confirmEntry() {
         break;
     case AddingTape::EnterOutcome::Full:
         break;
+    case AddingTape::EnterOutcome::Ignored:
+        text1_->clear();
+        break;
     case AddingTape::EnterOutcome::InvalidEntry:
         context_.ports.sound.beep();
         warn(kTapeEntryError);
@@ -353,6 +365,7 @@ void KASAN::clearTape() {
     label2_->clear();
     label5_->clear();
     showPrevious();
+    showTally();
     context_.ports.sound.beep();
     focusEntry();
 }
@@ -360,6 +373,7 @@ void KASAN::clearTape() {
 void KASAN::showTotals() {
     label2_->setText(qs(formatNumber(tape_.total(), kTapeAmountPattern)));
     label5_->setText(qs(formatNumber(tape_.count(), kTapeCountPattern)));
+    showTally();
 }
 
 void KASAN::showPrevious() {
@@ -377,118 +391,42 @@ void KASAN::focusEntry() {
     moveFocusVisibly(text1_);
 }
 
-void KASAN::openTapeFile() {
-    tape_.markFileUsed();
-    const std::optional<std::string> chosen = context_.ports.fileDialogs.chooseFileToOpen(
-        {"ﾌｧｲﾙを開く", context_.appFolder.string(), std::string(kTapeFileFilter), {}});
-    if (chosen) {
-        const std::optional<TapeFileContents> contents = readTapeFile(*chosen);
-        if (contents && tape_.load(*contents)) {
-            gridModel_->amountsReplaced();
-            scrollGridTo(1);
-            context_.ports.sound.beep();
-            showTotals();
-            showPrevious();
-        } else {
-            warn(kTapeOpenError);
-        }
-    }
-    focusEntry();
-}
-
-void KASAN::saveTapeFile() {
-    tape_.markFileUsed();
-    const std::optional<std::string> chosen = context_.ports.fileDialogs.chooseFileToSave(
-        {"名前を付けて保存", context_.appFolder.string(), std::string(kTapeFileFilter), {}});
-    if (chosen && !writeTapeFile(*chosen, tape_.fileContents())) {
-        warn(kTapeSaveError);
-    }
-    focusEntry();
-}
-
 void KASAN::showPrintPanel() {
-    placePanels();
-    picture2_->show();
-    picture2_->raise();
-    moveFocusVisibly(command7_);
-}
-
-void KASAN::printTape() {
-    context_.ports.printer.printPositioned(tapePrintout(memory_.valueList, tape_.count()),
-                                           tapePrintFont());
-    picture2_->hide();
-    focusEntry();
+    openPanel(picture2_, command7_);
 }
 
 void KASAN::back() {
+    if (!mayDiscardTape()) {
+        return;
+    }
     tape_.leave();
     context_.navigator.navigate(this, "VIZadivu");
 }
 
-// A pasted number is typed into the box as its plain digits; a pasted column is offered as
-// rows; any other text is pasted as it stands, as typing it would.
-void KASAN::pasteIntoEntry() {
-    const std::string text = context_.ports.clipboard.readText();
-    const PastedRows rows = readPastedRows(text);
-    if (rows.severalLines) {
-        offerRows(rows);
-    } else if (rows.amounts.size() == 1) {
-        text1_->insert(QString::fromStdString(plainDecimal(rows.amounts.front())));
+// The close box of the window manager (✕, Alt+F4) asks as "戻る" and "終了" do.
+void KASAN::closeEvent(QCloseEvent* event) {
+    if (mayDiscardTape()) {
+        QMainWindow::closeEvent(event);
     } else {
-        text1_->insert(
-            QString::fromStdString(text).remove(QLatin1Char('\r')).remove(QLatin1Char('\n')));
-    }
-    focusEntry();
-}
-
-// The box's own menu, with its paste going the same way as Ctrl+V.
-void KASAN::showEntryMenu(const QPoint& at) {
-    QMenu* menu = text1_->createStandardContextMenu();
-    menu->setAttribute(Qt::WA_DeleteOnClose);
-    if (auto* paste = menu->findChild<QAction*>(QStringLiteral("edit-paste"))) {
-        paste->disconnect();
-        connect(paste, &QAction::triggered, this, &KASAN::pasteIntoEntry);
-    }
-    menu->popup(text1_->mapToGlobal(at));
-}
-
-// Asks before adding the readable lines; lines left out are named in one message after.
-void KASAN::offerRows(const PastedRows& rows) {
-    std::string leftOut = unreadableLinesMessage(rows.unreadableLines);
-    if (!rows.amounts.empty()) {
-        if (!context_.ports.messages.askOkCancel(std::string(kTapeMessageTitle),
-                                                 std::to_string(rows.amounts.size()) +
-                                                     std::string(kTapeRowsQuestion),
-                                                 MessageIcon::Question)) {
-            return;
-        }
-        const int firstRow = tape_.count() + 1;
-        const std::size_t added = tape_.appendAll(rows.amounts);
-        if (added > 0) {
-            showRowsFrom(firstRow);
-        }
-        if (added < rows.amounts.size()) {
-            leftOut += (leftOut.empty() ? "" : "\n") + std::to_string(rows.amounts.size() - added) +
-                       std::string(kTapeRowsLeftOut);
-        }
-    }
-    if (!leftOut.empty()) {
-        warn(leftOut);
+        event->ignore();
     }
 }
 
-void KASAN::copyTape() {
-    context_.ports.clipboard.setText(tapeAsTabText(tape_));
-    focusEntry();
-}
-
-void KASAN::exportCsv() {
-    const std::optional<std::string> chosen = context_.ports.fileDialogs.chooseFileToSave(
-        {std::string(kTapeCsvTitle), context_.appFolder.string(), std::string(kTapeCsvFilter), {}});
-    if (chosen && !writeFileAtomically(withCsvExtension(*chosen), tapeAsCsv(tape_))) {
-        warn(kTapeSaveError);
+// True when the tape may go: nothing unsaved on it, or the user saved it or let it go.
+bool KASAN::mayDiscardTape() {
+    if (!tape_.hasUnsavedRows()) {
+        return true;
     }
-    focusEntry();
+    switch (context_.ports.messages.askYesNoCancel(
+        std::string(kTapeMessageTitle), std::string(kTapeSaveQuestion), MessageIcon::Question)) {
+    case MessageAnswer::Yes:
+        return saveTapeFile();
+    case MessageAnswer::No:
+        return true;
+    case MessageAnswer::Cancel:
+        break;
+    }
+    return false;
 }
 
 void KASAN::warn(std::string_view message) {

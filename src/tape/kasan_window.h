@@ -3,7 +3,11 @@
 #include "tape/adding_tape.h"
 
 #include <QMainWindow>
+#include <array>
+#include <vector>
 
+class QAction;
+class QButtonGroup;
 class QFrame;
 class QLabel;
 class QLineEdit;
@@ -17,6 +21,7 @@ struct AppContext;
 struct TapeMemory;
 struct PastedRows;
 class TapeGridModel;
+class TaxTallyPanel;
 
 // The adding machine: amounts typed into the entry box are appended to the tape in the
 // grid and added to the total; the toolbar saves, opens and prints the tape.
@@ -34,6 +39,7 @@ class KASAN : public QMainWindow {
     void showEvent(QShowEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
 
   private:
     void buildToolbar();
@@ -43,6 +49,9 @@ class KASAN : public QMainWindow {
     QWidget* buildSideArea(QWidget* parent);
     void buildPanels();
     void placePanels();
+    void openPanel(QFrame* panel, QWidget* focus);
+    void closePanel(QFrame* panel);
+    void coverControls();
 
     void confirmEntry();
     void showAppendedRow();
@@ -54,7 +63,9 @@ class KASAN : public QMainWindow {
     void focusEntry();
 
     void openTapeFile();
-    void saveTapeFile();
+    // False when the tape was not saved: the dialog was cancelled or the file not written.
+    bool saveTapeFile();
+    bool mayDiscardTape();
     void showPrintPanel();
     void printTape();
     void back();
@@ -66,6 +77,19 @@ class KASAN : public QMainWindow {
     void exportCsv();
 
     void warn(std::string_view message);
+
+    QWidget* buildClassChoice(QWidget* parent);
+    void buildTaxMenu();
+    void buildTaxPanel(QWidget* parent);
+    void restoreTallyShown();
+    void chooseNextClass(TaxClass taxClass);
+    int targetRow() const;
+    void changeRowClass(int row, TaxClass taxClass);
+    void showRowMenu(const QPoint& at);
+    void setTallyShown(bool shown);
+    void showPanelBeside(bool shown);
+    void showTally();
+    void copyTally();
 
     AppContext& context_;
     TapeMemory& memory_;
@@ -83,7 +107,13 @@ class KASAN : public QMainWindow {
     QFrame* picture1_ = nullptr;
     QLabel* label3_ = nullptr;
     QFrame* picture2_ = nullptr;
+    QPushButton* command5_ = nullptr;
     QPushButton* command7_ = nullptr;
+    std::vector<QWidget*> coveredAreas_;
+    QButtonGroup* classChoice_ = nullptr;
+    std::array<QAction*, 3> nextClassActions_{};
+    QAction* showTallyAction_ = nullptr;
+    TaxTallyPanel* taxPanel_ = nullptr;
 };
 
 } // namespace vizadivu

@@ -1,17 +1,18 @@
 #include "tape/tape_entry.h"
 
-#include "common/leading_number.h"
 #include "common/number_pattern.h"
 #include "tape/tape_texts.h"
 
 #include <cmath>
+#include <optional>
+#include <utility>
 
 namespace vizadivu {
 namespace {
 
 struct OperatorForm {
     std::string_view text;
-    // The amount of the two leading-number readings; `sign` applies to the first.
+    // The amount of the two operands; `sign` applies to the first.
     double (*combine)(double sign, double first, double second);
 };
 
@@ -34,95 +35,109 @@ constexpr OperatorForm kOperatorForms[] = {
     {"*", multiply},  {"/", divide},    {"+", add},  {"-", subtract},
 };
 
-bool isSkipped(char c) {
-    return c == ' ' || c == '\t' || c == '\n' || c == '\r';
-}
-bool isDigit(char c) {
-    return c >= '0' && c <= '9';
-}
+constexpr std::string_view kOperators = "+-*/";
+constexpr std::string_view kBlanks = " \t\r\n";
 
-// True when the digits of text start at pos; pos moves past them.
-bool skipDigits(const std::string& text, std::size_t& pos) {
-    const std::size_t start = pos;
-    while (pos < text.size() && isDigit(text[pos])) {
-        ++pos;
+// Operators and the blank as a Japanese input method or a pasted text writes them.
+constexpr std::pair<std::string_view, std::string_view> kAsciiSpellings[] = {
+    {"＋", "+"}, {"－", "-"}, {"−", "-"}, {"＊", "*"},
+    {"／", "/"}, {"×", "*"},  {"÷", "/"}, {"\u3000", " "},
+};
+
+std::string_view trimmed(std::string_view text) {
+    const std::size_t first = text.find_first_not_of(kBlanks);
+    if (first == std::string_view::npos) {
+        return {};
     }
-    return pos > start;
+    return text.substr(first, text.find_last_not_of(kBlanks) - first + 1);
 }
 
-// True when the whole text, blanks aside, is one number: sign, digits with at most one
-// decimal point, and an optional exponent.
-bool readsWholeAsNumber(std::string_view entry) {
-    std::string text;
-    for (char c : entry) {
-        if (!isSkipped(c)) {
-            text.push_back(c);
+// The entry without invisible characters and with ASCII operators, so that the operator forms
+// find what the person typed.
+std::string normalized(std::string_view entry) {
+    std::string text = withoutFormatCharacters(entry);
+    for (const auto& [spelling, ascii] : kAsciiSpellings) {
+        for (std::size_t at = text.find(spelling); at != std::string::npos;
+             at = text.find(spelling, at + ascii.size())) {
+            text.replace(at, spelling.size(), ascii);
         }
     }
-    std::size_t pos = 0;
-    if (pos < text.size() && (text[pos] == '+' || text[pos] == '-')) {
-        ++pos;
-    }
-    bool hasDigits = skipDigits(text, pos);
-    if (pos < text.size() && text[pos] == '.') {
-        ++pos;
-        hasDigits = skipDigits(text, pos) || hasDigits;
-    }
-    if (!hasDigits) {
-        return false;
-    }
-    if (pos < text.size() && (text[pos] == 'e' || text[pos] == 'E')) {
-        ++pos;
-        if (pos < text.size() && (text[pos] == '+' || text[pos] == '-')) {
-            ++pos;
-        }
-        if (!skipDigits(text, pos)) {
-            return false;
-        }
-    }
-    return pos == text.size();
+    return std::string(trimmed(text));
 }
 
-} // namespace
+std::optional<double> readNumber(std::string_view text) {
+    return readPastedNumber(text, kTapeDigits).value;
+}
 
-std::optional<double> readTapeEntry(std::string_view entry) {
-    double amount = readLeadingNumber(entry);
+// One side of an operator form. Its number ends at a further operator ("10-5" before "*"
+// reads as 10: the forms have no precedence), but what follows must still be numbers, so
+// that nothing unreadable is passed over.
+std::optional<double> readOperand(std::string_view side) {
+    std::optional<double> first;
+    std::size_t start = 0;
+    while (start <= side.size()) {
+        const std::size_t end = std::min(side.find_first_of(kOperators, start + 1), side.size());
+        const std::optional<double> piece = readNumber(side.substr(start, end - start));
+        if (!piece) {
+            return std::nullopt;
+        }
+        first = first ? first : piece;
+        start = end;
+        if (start == side.size()) {
+            break;
+        }
+    }
+    return first;
+}
+
+std::optional<double> readAmount(std::string_view entry) {
     double sign = 1;
     std::string_view operands = entry;
-    if (!entry.empty() && entry.front() == '-') {
+    if (entry.front() == '-' || entry.front() == '+') {
+        sign = entry.front() == '-' ? -1 : 1;
         operands.remove_prefix(1);
-        sign = -1;
     }
     for (const OperatorForm& form : kOperatorForms) {
         const std::size_t at = operands.find(form.text);
         if (at == std::string_view::npos) {
             continue;
         }
-        const double first = readLeadingNumber(operands.substr(0, at));
-        const double second = readLeadingNumber(operands.substr(at + form.text.size()));
-        if (form.combine == divide && second == 0) {
+        const std::optional<double> first = readOperand(operands.substr(0, at));
+        const std::optional<double> second = readOperand(operands.substr(at + form.text.size()));
+        if (!first || !second || (form.combine == divide && *second == 0)) {
             return std::nullopt;
         }
-        amount = form.combine(sign, first, second);
-        break;
+        return form.combine(sign, *first, *second);
     }
-    if (!std::isfinite(amount)) {
-        return std::nullopt;
+    return readNumber(entry);
+}
+
+} // namespace
+
+TapeEntryReading readTapeEntry(std::string_view entry) {
+    const std::string text = normalized(entry);
+    if (text.empty()) {
+        return {TapeEntryReading::Kind::Empty, 0};
+    }
+    const std::optional<double> amount = readAmount(text);
+    if (!amount || !std::isfinite(*amount)) {
+        return {};
     }
     // "-0" adds nothing and must not show as "-0.".
-    return amount == 0 ? 0.0 : amount;
+    return {TapeEntryReading::Kind::Amount, *amount == 0 ? 0.0 : *amount};
 }
 
 std::string tapeLiveView(std::string_view entry) {
-    const bool mayHoldOperator = entry.find_first_of("/-") != std::string_view::npos;
-    if (mayHoldOperator || !readsWholeAsNumber(entry)) {
-        return std::string(entry);
+    const TapeEntryReading reading = readTapeEntry(entry);
+    switch (reading.kind) {
+    case TapeEntryReading::Kind::Amount:
+        return formatNumber(reading.amount, kTapeLiveViewPattern);
+    case TapeEntryReading::Kind::Empty:
+        return {};
+    case TapeEntryReading::Kind::Refused:
+        break;
     }
-    const double value = readLeadingNumber(entry);
-    if (!std::isfinite(value)) {
-        return std::string(entry);
-    }
-    return formatNumber(value, kTapeLiveViewPattern);
+    return std::string(entry);
 }
 
 } // namespace vizadivu

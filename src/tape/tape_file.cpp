@@ -1,5 +1,8 @@
 #include "tape/tape_file.h"
 
+#include "common/number_pattern.h"
+#include "tape/tape_texts.h"
+
 #include <charconv>
 #include <cmath>
 
@@ -51,6 +54,69 @@ bool isRowNumber(double value) {
     return value >= 0 && value <= kTapeFileMaxCount && value == std::floor(value);
 }
 
+constexpr const char* kTaxMarker = "税率別";
+
+bool isPlainTape(const TapeFileContents& contents) {
+    for (TaxClass taxClass : contents.classes) {
+        if (taxClass != TaxClass::Standard) {
+            return false;
+        }
+    }
+    return contents.choices == TaxChoices{};
+}
+
+void appendTaxRecords(const TapeFileContents& contents, std::vector<Record>& records) {
+    records.push_back({Field::text(kTaxMarker),
+                       numberField(static_cast<int>(contents.choices.inclusion)),
+                       numberField(static_cast<int>(contents.choices.rounding))});
+    for (std::size_t row = 0; row < contents.amounts.size(); ++row) {
+        const TaxClass taxClass =
+            row < contents.classes.size() ? contents.classes[row] : TaxClass::Standard;
+        records.push_back({numberField(taxRatePercent(taxClass))});
+    }
+}
+
+// A field holding a whole number from 0 to `largest`.
+std::optional<int> choiceNumber(const Field& field, int largest) {
+    const std::optional<double> value = field.asNumber();
+    if (!value || *value < 0 || *value > largest || *value != std::floor(*value)) {
+        return std::nullopt;
+    }
+    return static_cast<int>(*value);
+}
+
+// The tax part that follows the amounts, when there is one. False when it is there but
+// damaged: the tape would open with classes that are not the ones saved.
+bool readTaxPart(const std::vector<const Field*>& fields, std::size_t start,
+                 TapeFileContents& contents) {
+    if (fields.size() <= start || !fields[start]->isQuoted() ||
+        fields[start]->text() != kTaxMarker) {
+        return true;
+    }
+    const std::size_t rows = contents.amounts.size();
+    if (fields.size() < start + 3 + rows) {
+        return false;
+    }
+    const std::optional<int> inclusion = choiceNumber(*fields[start + 1], 1);
+    const std::optional<int> rounding = choiceNumber(*fields[start + 2], 2);
+    if (!inclusion || !rounding) {
+        return false;
+    }
+    contents.choices = {static_cast<TaxInclusion>(*inclusion), static_cast<TaxRounding>(*rounding)};
+    for (std::size_t row = 0; row < rows; ++row) {
+        const std::optional<double> rate = fields[start + 3 + row]->asNumber();
+        const std::optional<TaxClass> taxClass = rate ? taxClassOfRate(*rate) : std::nullopt;
+        if (!taxClass) {
+            return false;
+        }
+        contents.classes.push_back(*taxClass);
+    }
+    if (isPlainTape(contents)) {
+        contents.classes.clear();
+    }
+    return true;
+}
+
 } // namespace
 
 std::vector<Record> tapeFileRecords(const TapeFileContents& contents) {
@@ -61,6 +127,9 @@ std::vector<Record> tapeFileRecords(const TapeFileContents& contents) {
                        numberField(contents.topRow)});
     for (double amount : contents.amounts) {
         records.push_back({numberField(amount)});
+    }
+    if (!isPlainTape(contents)) {
+        appendTaxRecords(contents, records);
     }
     return records;
 }
@@ -100,6 +169,9 @@ std::optional<TapeFileContents> parseTapeRecords(const std::vector<Record>& reco
         }
         contents.amounts.push_back(amount.value_or(0));
     }
+    if (!readTaxPart(fields, 3 + amountCount, contents)) {
+        return std::nullopt;
+    }
     return contents;
 }
 
@@ -109,6 +181,25 @@ std::optional<TapeFileContents> readTapeFile(const std::filesystem::path& path) 
         return std::nullopt;
     }
     return parseTapeRecords(file.records);
+}
+
+std::string reconcileTapeTotal(TapeFileContents& contents) {
+    double sum = 0;
+    for (double amount : contents.amounts) {
+        sum += amount;
+    }
+    if (!contents.total && contents.amounts.empty()) {
+        return {};
+    }
+    const std::string shownSum = formatNumber(sum, kTapeLiveViewPattern);
+    const std::string stored =
+        contents.total ? formatNumber(*contents.total, kTapeLiveViewPattern) : std::string("なし");
+    if (contents.total && stored == shownSum) {
+        return {};
+    }
+    contents.total = sum;
+    return "ファイルの合計 " + stored + " が各行の合計 " + shownSum +
+           " と合わないため、各行の合計を表示します！";
 }
 
 } // namespace vizadivu

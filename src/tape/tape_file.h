@@ -1,6 +1,7 @@
 #pragma once
 
 #include "common/record_file.h"
+#include "tape/tax_tally.h"
 
 #include <filesystem>
 #include <optional>
@@ -10,12 +11,19 @@
 namespace vizadivu {
 
 // What a tape file holds: line 1 the count, the total and the grid's top row (count and
-// total empty while never set), then one amount per line.
+// total empty while never set), then one amount per line. A tape with a row that is not
+// 10 % or with other tax choices than the defaults adds, after the amounts, the line
+// "税率別",inclusion (0 外税, 1 内税),rounding (0 切り捨て, 1 四捨五入, 2 切り上げ) and one
+// line per row with its rate (10, 8 or 0): a file of a tape used as always stays as it was,
+// and older files open unchanged.
 struct TapeFileContents {
     std::optional<int> count;
     std::optional<double> total;
     int topRow = 1;
     std::vector<double> amounts;
+    // Empty when every row is 10 %.
+    std::vector<TaxClass> classes;
+    TaxChoices choices;
 
     bool operator==(const TapeFileContents&) const = default;
 };
@@ -35,5 +43,10 @@ bool writeTapeFile(const std::filesystem::path& path, const TapeFileContents& co
 // holds.
 std::optional<TapeFileContents> parseTapeRecords(const std::vector<Record>& records);
 std::optional<TapeFileContents> readTapeFile(const std::filesystem::path& path);
+
+// A stored total that does not show as the sum of the rows (a file edited by hand or damaged)
+// is replaced by that sum, so that the total always adds up what is shown; the message for
+// the user says so. Empty when the total agrees.
+std::string reconcileTapeTotal(TapeFileContents& contents);
 
 } // namespace vizadivu

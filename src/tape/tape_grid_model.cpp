@@ -40,7 +40,9 @@ QVariant TapeGridModel::data(const QModelIndex& index, int role) const {
     if (tapeRow > tape_.count()) {
         return QString();
     }
-    return QString::fromStdString(formatNumber(tape_.amount(tapeRow), kTapeAmountPattern));
+    const std::string amount = formatNumber(tape_.amount(tapeRow), kTapeAmountPattern);
+    const std::string_view mark = taxClassMark(tape_.taxClass(tapeRow));
+    return QString::fromStdString(mark.empty() ? amount : std::string(mark) + " " + amount);
 }
 
 QVariant TapeGridModel::headerData(int section, Qt::Orientation orientation, int role) const {
@@ -53,6 +55,11 @@ QVariant TapeGridModel::headerData(int section, Qt::Orientation orientation, int
 void TapeGridModel::rowsAppended(int firstTapeRow) {
     emit dataChanged(index(modelRow(firstTapeRow), kAmountColumn),
                      index(modelRow(tape_.count()), kAmountColumn), {Qt::DisplayRole});
+}
+
+void TapeGridModel::rowChanged(int tapeRow) {
+    emit dataChanged(index(modelRow(tapeRow), kAmountColumn),
+                     index(modelRow(tapeRow), kAmountColumn), {Qt::DisplayRole});
 }
 
 void TapeGridModel::amountsReplaced() {

@@ -7,7 +7,8 @@ namespace vizadivu {
 class AddingTape;
 
 // The grid of the adding machine as a view of the tape: the header row "NO", then one row
-// per possible tape row with its number and, for rows on the tape, its amount.
+// per possible tape row with its number and, for rows on the tape, its amount after the
+// mark of its tax class.
 class TapeGridModel : public QAbstractTableModel {
     Q_OBJECT
 
@@ -24,6 +25,8 @@ class TapeGridModel : public QAbstractTableModel {
 
     // The tape gained its rows from firstTapeRow to its last.
     void rowsAppended(int firstTapeRow);
+    // The row's tax class changed.
+    void rowChanged(int tapeRow);
     // The amounts were replaced: a clear or an opened file.
     void amountsReplaced();
 

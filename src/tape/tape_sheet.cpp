@@ -18,13 +18,17 @@ std::string amountText(double amount) {
     return plainDecimal(amount, kAmountPlaces);
 }
 
-std::string sheetLines(const AddingTape& tape, char separator, std::string_view lineEnd) {
+std::string sheetLines(const AddingTape& tape, char separator, std::string_view lineEnd,
+                       bool withClass) {
     std::string text;
     double runningTotal = 0;
     for (int row = 1; row <= tape.count(); ++row) {
         runningTotal += tape.amount(row);
         text += std::to_string(row) + separator + amountText(tape.amount(row)) + separator +
                 amountText(runningTotal);
+        if (withClass) {
+            text += separator + std::string(taxClassName(tape.taxClass(row)));
+        }
         text += lineEnd;
     }
     text += std::string("合計") + separator + amountText(tape.total()) + separator +
@@ -36,11 +40,11 @@ std::string sheetLines(const AddingTape& tape, char separator, std::string_view 
 } // namespace
 
 std::string tapeAsTabText(const AddingTape& tape) {
-    return sheetLines(tape, '\t', "\n");
+    return sheetLines(tape, '\t', "\n", false);
 }
 
 std::string tapeAsCsv(const AddingTape& tape) {
-    return "\xEF\xBB\xBFNo,金額,累計\r\n" + sheetLines(tape, ',', "\r\n");
+    return "\xEF\xBB\xBFNo,金額,累計,税率\r\n" + sheetLines(tape, ',', "\r\n", true);
 }
 
 std::string withCsvExtension(const std::string& path) {

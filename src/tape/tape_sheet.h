@@ -14,7 +14,8 @@ class AddingTape;
 std::string tapeAsTabText(const AddingTape& tape);
 
 // CSV for a file: UTF-8 with a byte-order mark (so spreadsheets take it as UTF-8), CR LF,
-// a header line "No,金額,累計" first.
+// a header line "No,金額,累計,税率" first; each row ends with its tax class ("10%", "8%",
+// "対象外").
 std::string tapeAsCsv(const AddingTape& tape);
 
 // The path with ".csv" added unless it already ends with it, in any case.

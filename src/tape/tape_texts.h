@@ -17,6 +17,8 @@ inline constexpr std::string_view kTapeMessageTitle = "Check";
 inline constexpr std::string_view kTapeEntryError = "入力エラー！";
 inline constexpr std::string_view kTapeOpenError = "読み込めませんでした！";
 inline constexpr std::string_view kTapeSaveError = "保存できませんでした！";
+// Asked before a tape with unsaved rows is closed.
+inline constexpr std::string_view kTapeSaveQuestion = "保存しますか？";
 
 // The one filter of the open and save dialogs.
 inline constexpr std::string_view kTapeFileFilter = "入力ﾌｧｲﾙ (*.KSN)|*.KSN";

@@ -14,7 +14,7 @@ try:
     keys("Return")
     keys("KP_2", "KP_5", "KP_0", "KP_Decimal", "KP_5", "KP_Enter")
     keys("minus", "1", "0", "asterisk", "2")
-    program.wait_text("Label1", "-10*2", window=WINDOW)
+    program.wait_text("Label1", "-20.", window=WINDOW)
     keys("Return")
     program.wait_text("Label2", "1,230.5 ", window=WINDOW)
     program.wait_text("Label5", "3 ", window=WINDOW)

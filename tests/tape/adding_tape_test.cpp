@@ -33,8 +33,9 @@ TEST_F(AddingTapeTest, EnterAppendsRowsAndAddsToTheTotal) {
     EXPECT_EQ(tape.enter("1000"), Outcome::Appended);
     EXPECT_EQ(tape.enter("250.5"), Outcome::Appended);
     EXPECT_EQ(tape.enter("-10*2"), Outcome::Appended);
-    EXPECT_EQ(tape.enter(""), Outcome::Appended);
-    EXPECT_EQ(tape.count(), 4);
+    EXPECT_EQ(tape.enter(""), Outcome::Ignored);
+    EXPECT_EQ(tape.enter(" \u200b"), Outcome::Ignored);
+    EXPECT_EQ(tape.count(), 3);
     EXPECT_DOUBLE_EQ(tape.total(), 1230.5);
     EXPECT_DOUBLE_EQ(tape.amount(1), 1000);
     EXPECT_DOUBLE_EQ(tape.amount(3), -20);
@@ -43,7 +44,8 @@ TEST_F(AddingTapeTest, EnterAppendsRowsAndAddsToTheTotal) {
 
 TEST_F(AddingTapeTest, InvalidEntriesChangeNothing) {
     enterRows(2);
-    for (const char* entry : {"5/0", "0/0", "1e999", "1e308*10"}) {
+    for (const char* entry :
+         {"5/0", "0/0", "1e999", "1e308*10", "abc", "12a", "1234567890123456"}) {
         EXPECT_EQ(tape.enter(entry), Outcome::InvalidEntry) << entry;
     }
     EXPECT_EQ(tape.count(), 2);
@@ -51,8 +53,8 @@ TEST_F(AddingTapeTest, InvalidEntriesChangeNothing) {
 }
 
 TEST_F(AddingTapeTest, TotalThatWouldOverflowIsRefused) {
-    ASSERT_EQ(tape.enter("1.7e308"), Outcome::Appended);
-    EXPECT_EQ(tape.enter("1.7e308"), Outcome::InvalidEntry);
+    ASSERT_TRUE(tape.append(1.7e308));
+    EXPECT_FALSE(tape.append(1.7e308));
     EXPECT_EQ(tape.count(), 1);
     EXPECT_DOUBLE_EQ(tape.total(), 1.7e308);
 }
@@ -101,8 +103,8 @@ TEST_F(AddingTapeTest, ClearKeepsThePreviousCalculationAndTheValueList) {
 }
 
 TEST_F(AddingTapeTest, OnlyTheStarsAloneClear) {
-    EXPECT_EQ(tape.enter("** "), Outcome::Appended);
-    EXPECT_EQ(tape.enter("2**"), Outcome::Appended);
+    EXPECT_EQ(tape.enter("** "), Outcome::InvalidEntry);
+    EXPECT_EQ(tape.enter("2**"), Outcome::InvalidEntry);
     EXPECT_FALSE(tape.previous());
 }
 
@@ -131,19 +133,19 @@ TEST_F(AddingTapeTest, FileFlagKeepsTheValueListUntilBack) {
 }
 
 TEST_F(AddingTapeTest, FileContentsDescribeTheTape) {
-    EXPECT_EQ(tape.fileContents(), (TapeFileContents{std::nullopt, std::nullopt, 1, {}}));
+    EXPECT_EQ(tape.fileContents(), (TapeFileContents{std::nullopt, std::nullopt, 1, {}, {}, {}}));
     ASSERT_EQ(tape.enter("1000"), Outcome::Appended);
     ASSERT_EQ(tape.enter("250.5"), Outcome::Appended);
     ASSERT_EQ(tape.enter("-20"), Outcome::Appended);
-    EXPECT_EQ(tape.fileContents(), (TapeFileContents{3, 1230.5, 1, {1000, 250.5, -20}}));
+    EXPECT_EQ(tape.fileContents(), (TapeFileContents{3, 1230.5, 1, {1000, 250.5, -20}, {}, {}}));
     tape.clear();
-    EXPECT_EQ(tape.fileContents(), (TapeFileContents{0, 0.0, 1, {}}));
+    EXPECT_EQ(tape.fileContents(), (TapeFileContents{0, 0.0, 1, {}, {}, {}}));
 }
 
 TEST_F(AddingTapeTest, LoadReplacesTheTapeAndForgetsThePreviousCalculation) {
     enterRows(5);
     tape.clear();
-    ASSERT_TRUE(tape.load({2, 99.5, 1, {40, 59.5}}));
+    ASSERT_TRUE(tape.load({2, 99.5, 1, {40, 59.5}, {}, {}}));
     EXPECT_EQ(tape.count(), 2);
     EXPECT_DOUBLE_EQ(tape.total(), 99.5);
     EXPECT_DOUBLE_EQ(tape.amount(2), 59.5);
@@ -155,7 +157,7 @@ TEST_F(AddingTapeTest, LoadReplacesTheTapeAndForgetsThePreviousCalculation) {
 
 TEST_F(AddingTapeTest, LoadOfMoreRowsThanTheTapeHoldsChangesNothing) {
     enterRows(2);
-    const TapeFileContents tooLong{1001, 1.0, 992, std::vector<double>(1001, 1.0)};
+    const TapeFileContents tooLong{1001, 1.0, 992, std::vector<double>(1001, 1.0), {}, {}};
     EXPECT_FALSE(tape.load(tooLong));
     EXPECT_EQ(tape.count(), 2);
     EXPECT_DOUBLE_EQ(tape.total(), 3);

@@ -9,9 +9,12 @@
 
 #include <QAbstractItemModel>
 #include <QAction>
+#include <QCloseEvent>
+#include <QComboBox>
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QTableView>
 #include <QTest>
@@ -77,7 +80,7 @@ class KasanWindowTest : public ::testing::Test {
 };
 
 TEST_F(KasanWindowTest, OpensWithAnEmptyNumberedTape) {
-    EXPECT_EQ(window->windowTitle(), QStringLiteral(" QV加算機"));
+    EXPECT_EQ(window->windowTitle(), QStringLiteral(" VO加算機"));
     EXPECT_EQ(grid()->model()->rowCount(), 1000) << "plus the header row";
     EXPECT_EQ(grid()->model()->headerData(0, Qt::Horizontal).toString(), QStringLiteral("NO"));
     EXPECT_EQ(cell(1, 0), QStringLiteral("1 "));
@@ -102,7 +105,7 @@ TEST_F(KasanWindowTest, EnterAppendsRowsAndKeepsTheLastTenInView) {
         enter("0.5");
     }
     EXPECT_EQ(firstVisibleRow(), 1);
-    enter("");
+    enter("0");
     EXPECT_EQ(cell(11, 1), QStringLiteral("0. "));
     EXPECT_EQ(firstVisibleRow(), 2);
     enter("-500+20");
@@ -113,14 +116,41 @@ TEST_F(KasanWindowTest, EnterAppendsRowsAndKeepsTheLastTenInView) {
     EXPECT_TRUE(messages().empty());
 }
 
-TEST_F(KasanWindowTest, LiveViewFormatsOnlyPlainNumbers) {
+TEST_F(KasanWindowTest, LiveViewShowsWhatEnterAdds) {
     type("12-3");
-    EXPECT_EQ(label("Label1"), QStringLiteral("12-3"));
+    EXPECT_EQ(label("Label1"), QStringLiteral("9."));
     entry()->clear();
-    type("1234");
+    type("1,234");
     EXPECT_EQ(label("Label1"), QStringLiteral("1,234."));
     type("x");
-    EXPECT_EQ(label("Label1"), QStringLiteral("1234x"));
+    EXPECT_EQ(label("Label1"), QStringLiteral("1,234x"));
+    entry()->clear();
+    EXPECT_EQ(label("Label1"), QString());
+}
+
+TEST_F(KasanWindowTest, TypedNumbersAreReadAsMeantAndUnreadableOnesAddNothing) {
+    // Text beyond ASCII arrives as an input method commits it: whole.
+    const auto commit = [this](const QString& text) {
+        entry()->insert(text);
+        QTest::keyClick(entry(), Qt::Key_Return);
+    };
+    enter("1,234");
+    commit(QStringLiteral("¥1000"));
+    commit(QStringLiteral("▲200"));
+    commit(QStringLiteral("１２３"));
+    EXPECT_EQ(label("Label2"), QStringLiteral("2,157. "));
+    EXPECT_EQ(label("Label5"), QStringLiteral("4 "));
+    EXPECT_TRUE(messages().empty());
+
+    enter("");
+    EXPECT_TRUE(messages().empty()) << "an empty Enter says nothing";
+    for (const char* refused : {"abc", "12a", "1e-5", "9999999999999999"}) {
+        enter(refused);
+    }
+    EXPECT_EQ(messages(), std::vector<std::string>(4, "入力エラー！"));
+    EXPECT_EQ(label("Label5"), QStringLiteral("4 "));
+    EXPECT_EQ(cell(5, 1), QString());
+    EXPECT_EQ(label("Label2"), QStringLiteral("2,157. "));
 }
 
 TEST_F(KasanWindowTest, StarsAndEnterClearAndShowThePreviousCalculation) {
@@ -167,7 +197,7 @@ TEST_F(KasanWindowTest, OpenRestoresTheGridAndEmptiesThePreviousCalculation) {
     enter("9");
     enter("**");
     ASSERT_FALSE(label("Label4").isEmpty());
-    TapeFileContents saved{25, 50, 16, std::vector<double>(25, 2.0)};
+    TapeFileContents saved{25, 48.5, 16, std::vector<double>(25, 2.0), {}, {}};
     saved.amounts[24] = 0.5;
     ASSERT_TRUE(writeTapeFile(app.folder.path() / "T.KSN", saved));
     app.fileDialogs.openAnswer = (app.folder.path() / "T.KSN").string();
@@ -178,7 +208,7 @@ TEST_F(KasanWindowTest, OpenRestoresTheGridAndEmptiesThePreviousCalculation) {
     EXPECT_EQ(cell(25, 1), QStringLiteral("0.5 "));
     EXPECT_EQ(cell(26, 1), QString());
     EXPECT_EQ(firstVisibleRow(), 1);
-    EXPECT_EQ(label("Label2"), QStringLiteral("50. "));
+    EXPECT_EQ(label("Label2"), QStringLiteral("48.5 "));
     EXPECT_EQ(label("Label5"), QStringLiteral("25 "));
     EXPECT_EQ(label("Label4"), QString());
     EXPECT_EQ(label("Label6"), QString());
@@ -190,7 +220,7 @@ TEST_F(KasanWindowTest, OpenRestoresTheGridAndEmptiesThePreviousCalculation) {
 
     enter("1");
     EXPECT_EQ(cell(26, 1), QStringLiteral("1. "));
-    EXPECT_EQ(label("Label2"), QStringLiteral("51. "));
+    EXPECT_EQ(label("Label2"), QStringLiteral("49.5 "));
 }
 
 TEST_F(KasanWindowTest, UnreadableOrOverlongFilesChangeNothing) {
@@ -265,10 +295,13 @@ TEST_F(KasanWindowTest, PrintPanelPrintsTheWholeTape) {
     click("Command6");
     EXPECT_FALSE(find("Picture2")->isVisible());
     ASSERT_EQ(app.printer.jobs, 1);
-    ASSERT_EQ(app.printer.texts.size(), 122u);
     EXPECT_EQ(app.printer.texts[120].text, "61:");
     EXPECT_DOUBLE_EQ(app.printer.texts[120].rightEdge, 38);
     EXPECT_EQ(app.printer.texts[121].text, "1,234.5");
+    ASSERT_EQ(app.printer.texts.size(), 125u) << "the rows, then the total and the count";
+    EXPECT_EQ(app.printer.texts[122].text, "合計");
+    EXPECT_EQ(app.printer.texts[123].text, "75,304.5");
+    EXPECT_EQ(app.printer.texts[124].text, "61 件");
     EXPECT_EQ(app.printer.font.families.front(), "ＭＳ ゴシック");
 
     click("Toolbar1Button3");
@@ -289,6 +322,121 @@ TEST_F(KasanWindowTest, OperatingNotesShowAndHide) {
     EXPECT_FALSE(find("Picture1")->isVisible());
 }
 
+TEST_F(KasanWindowTest, PanelsOverTheTapeTakeTheKeyboardAndCloseWithEscape) {
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+    enter("5");
+    struct Panel {
+        const char* open;
+        const char* panel;
+        const char* focus;
+    };
+    for (const Panel& panel : {Panel{"Command4", "Picture1", "Command5"},
+                               Panel{"Toolbar1Button3", "Picture2", "Command7"}}) {
+        SCOPED_TRACE(panel.panel);
+        click(panel.open);
+        ASSERT_TRUE(find(panel.panel)->isVisible());
+        EXPECT_TRUE(find(panel.focus)->hasFocus());
+        EXPECT_FALSE(entry()->isEnabled()) << "the hidden entry box takes no keys";
+        QTest::keyClicks(window->focusWidget(), "999");
+        QTest::keyClick(window->focusWidget(), Qt::Key_Escape);
+        EXPECT_FALSE(find(panel.panel)->isVisible());
+        EXPECT_TRUE(entry()->isEnabled());
+        EXPECT_TRUE(entry()->hasFocus());
+        EXPECT_EQ(entry()->text(), QString());
+        EXPECT_EQ(label("Label5"), QStringLiteral("1 "));
+        EXPECT_EQ(app.printer.jobs, 0);
+    }
+}
+
+TEST_F(KasanWindowTest, FileWhoseTotalDisagreesShowsTheSumOfItsRowsAndSaysSo) {
+    app.fileDialogs.openAnswer = writeFile("SUM.KSN", "3,999,1\r\n100\r\n200\r\n300\r\n").string();
+    click("Toolbar1Button1");
+    EXPECT_EQ(label("Label2"), QStringLiteral("600. "));
+    EXPECT_EQ(messages(),
+              std::vector<std::string>{"ファイルの合計 999. が各行の合計 600. と合わないため、"
+                                       "各行の合計を表示します！"});
+    enter("1");
+    EXPECT_EQ(label("Label2"), QStringLiteral("601. "));
+
+    app.messages.shown.clear();
+    app.fileDialogs.openAnswer = writeFile("OK.KSN", "2,0.3,1\r\n0.1\r\n0.2\r\n").string();
+    click("Toolbar1Button1");
+    EXPECT_TRUE(messages().empty()) << "a total that shows as the sum agrees";
+    EXPECT_EQ(label("Label2"), QStringLiteral("0.3 "));
+}
+
+TEST_F(KasanWindowTest, RowsCarryTheChosenTaxClassAndItsMark) {
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+    EXPECT_TRUE(find<QAbstractButton>("TaxClass10")->isChecked()) << "10 % by default";
+    EXPECT_EQ(find<QAbstractButton>("TaxClass8")->text(), QStringLiteral("8% ※ F3"));
+    enter("1000");
+    QTest::keyClick(entry(), Qt::Key_F3);
+    EXPECT_TRUE(find<QAbstractButton>("TaxClass8")->isChecked());
+    enter("500");
+    enter("300");
+    click("TaxClass0");
+    enter("200");
+    EXPECT_EQ(cell(1, 1), QStringLiteral("1,000. ")) << "a 10 % row looks as always";
+    EXPECT_EQ(cell(2, 1), QStringLiteral("※ 500. "));
+    EXPECT_EQ(cell(4, 1), QStringLiteral("非 200. "));
+
+    QTest::keyClick(entry(), Qt::Key_F2, Qt::ControlModifier);
+    EXPECT_EQ(cell(4, 1), QStringLiteral("200. ")) << "Ctrl+F2 makes the last row 10 %";
+    EXPECT_TRUE(find<QAbstractButton>("TaxClass0")->isChecked()) << "the next rows' class stays";
+    EXPECT_EQ(label("Label2"), QStringLiteral("2,000. ")) << "nothing else of the row changes";
+
+    grid()->setFocus();
+    grid()->setCurrentIndex(grid()->model()->index(0, 1));
+    QTest::keyClick(grid(), Qt::Key_F4, Qt::ControlModifier);
+    EXPECT_EQ(cell(1, 1), QStringLiteral("非 1,000. ")) << "the grid's current row";
+}
+
+TEST_F(KasanWindowTest, TallyPanelIsShownOnRequestRememberedCopiedAndPrinted) {
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+    EXPECT_TRUE(find("TaxTally")->isHidden());
+    const int narrow = window->width();
+    enter("1000");
+    QTest::keyClick(entry(), Qt::Key_F3);
+    enter("500");
+    enter("300");
+    QTest::keyClick(entry(), Qt::Key_T, Qt::ControlModifier);
+    ASSERT_FALSE(find("TaxTally")->isHidden());
+    EXPECT_GT(window->width(), narrow) << "the window grows by the panel";
+    EXPECT_EQ(label("Tally0_2"), QStringLiteral("100."));
+    EXPECT_EQ(label("Tally1_0"), QStringLiteral("8%"));
+    EXPECT_EQ(label("Tally1_4"), QStringLiteral("864."));
+    EXPECT_TRUE(find("Tally2_0")->isHidden()) << "no 対象外 rows";
+    EXPECT_EQ(label("Tally3_4"), QStringLiteral("1,964."));
+    EXPECT_EQ(readWholeFile(app.folder.path() / "ZEIBETU.DAT").bytes, "1\r\n");
+
+    enter("5");
+    EXPECT_EQ(label("Tally1_1"), QStringLiteral("805.")) << "updated with every row";
+    auto* rounding = find<QComboBox>("TaxRounding");
+    rounding->setCurrentIndex(2);
+    emit rounding->activated(2);
+    EXPECT_EQ(label("Tally1_2"), QStringLiteral("65."));
+
+    find<QAction>("CopyTaxTally")->trigger();
+    EXPECT_EQ(app.clipboard.text,
+              "10%\t1000\t100\t1000\t1100\n8%\t805\t65\t805\t870\n合計\t1805\t165\t1805\t1970\n");
+
+    click("Toolbar1Button3");
+    click("Command6");
+    std::vector<std::string> printed;
+    for (const PositionedText& text : app.printer.texts) {
+        printed.push_back(text.text);
+    }
+    const std::vector<std::string> tail(printed.end() - 4, printed.end());
+    EXPECT_EQ(tail, (std::vector<std::string>{"税抜", "1,805.", "税込", "1,970."}));
+
+    deleteAllWindows();
+    window = app.context.navigator.show("KASAN");
+    EXPECT_FALSE(find("TaxTally")->isHidden()) << "remembered";
+}
+
 TEST_F(KasanWindowTest, HelpOpensTheManual) {
     click("Toolbar1Button4");
     EXPECT_EQ(app.documents.opened,
@@ -307,6 +455,94 @@ TEST_F(KasanWindowTest, BackForgetsTheTapeAndShowsTheMainWindow) {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(tool.isNull());
     EXPECT_NE(shownWindow(QStringLiteral("VIZadivu")), nullptr);
+}
+
+// The ways out of the window, each as the user takes it; the close box through the close
+// event the window manager sends.
+class KasanLeaveTest : public KasanWindowTest {
+  protected:
+    enum class Way { Back, End, CloseBox };
+    // True when the window went (or began to go) away.
+    bool leave(Way way) {
+        QPointer<QWidget> tool = window;
+        switch (way) {
+        case Way::Back:
+            click("Command3");
+            break;
+        case Way::End:
+            click("Command1");
+            break;
+        case Way::CloseBox: {
+            QCloseEvent close;
+            QApplication::sendEvent(window, &close);
+            if (close.isAccepted()) {
+                window->hide();
+            }
+            break;
+        }
+        }
+        return tool.isNull() || !tool->isVisible();
+    }
+    std::size_t questions() const {
+        std::size_t asked = 0;
+        for (const FakeMessages::Shown& shown : app.messages.shown) {
+            asked += shown.text == "保存しますか？" ? 1 : 0;
+        }
+        return asked;
+    }
+    void reopen() {
+        deleteAllWindows();
+        app.messages.shown.clear();
+        window = app.context.navigator.show("KASAN");
+    }
+};
+
+TEST_F(KasanLeaveTest, UnsavedRowsAreNeverDiscardedWithoutTheQuestion) {
+    for (const Way way : {Way::Back, Way::End, Way::CloseBox}) {
+        SCOPED_TRACE(static_cast<int>(way));
+        reopen();
+        enter("5");
+        app.messages.threeWayAnswer = MessageAnswer::Cancel;
+        EXPECT_FALSE(leave(way));
+        EXPECT_EQ(questions(), 1u);
+        EXPECT_EQ(label("Label5"), QStringLiteral("1 "));
+
+        app.fileDialogs.saveAnswer.reset();
+        app.messages.threeWayAnswer = MessageAnswer::Yes;
+        EXPECT_FALSE(leave(way)) << "a cancelled save dialog stays";
+        app.fileDialogs.saveAnswer = (app.folder.path() / "missing" / "X.KSN").string();
+        EXPECT_FALSE(leave(way)) << "a failed save stays";
+
+        app.fileDialogs.saveAnswer = (app.folder.path() / "LEAVE.KSN").string();
+        EXPECT_TRUE(leave(way));
+        EXPECT_EQ(readWholeFile(app.folder.path() / "LEAVE.KSN").bytes, "1,5,1\r\n5\r\n");
+
+        reopen();
+        enter("6");
+        app.messages.threeWayAnswer = MessageAnswer::No;
+        EXPECT_TRUE(leave(way)) << "いいえ discards";
+        EXPECT_EQ(questions(), 1u);
+    }
+}
+
+TEST_F(KasanLeaveTest, SavedOpenedClearedOrEmptyTapesGoWithoutAQuestion) {
+    app.messages.threeWayAnswer = MessageAnswer::Cancel;
+    EXPECT_TRUE(leave(Way::CloseBox)) << "empty";
+    reopen();
+    enter("5");
+    click("Command2");
+    EXPECT_TRUE(leave(Way::CloseBox)) << "after クリア **";
+    reopen();
+    enter("5");
+    app.fileDialogs.saveAnswer = (app.folder.path() / "S.KSN").string();
+    click("Toolbar1Button2");
+    EXPECT_TRUE(leave(Way::CloseBox)) << "just saved";
+    reopen();
+    enter("7");
+    app.fileDialogs.openAnswer = (app.folder.path() / "S.KSN").string();
+    click("Toolbar1Button1");
+    EXPECT_TRUE(leave(Way::Back)) << "just opened";
+    EXPECT_EQ(questions(), 0u);
 }
 
 TEST_F(KasanWindowTest, ValueListOutlivesTheWindowOnceAFileWasUsed) {
@@ -426,7 +662,8 @@ TEST_F(KasanWindowTest, CopyAndExportGiveTheTapeToSpreadsheets) {
     EXPECT_EQ(app.fileDialogs.requests.back().title, "CSV形式で保存");
     EXPECT_EQ(app.fileDialogs.requests.back().filter, "CSVﾌｧｲﾙ (*.csv)|*.csv");
     EXPECT_EQ(readWholeFile(app.folder.path() / "tape.csv").bytes,
-              "\xEF\xBB\xBFNo,金額,累計\r\n1,1000,1000\r\n2,250.5,1250.5\r\n3,-20,1230.5\r\n"
+              "\xEF\xBB\xBFNo,金額,累計,税率\r\n1,1000,1000,10%\r\n2,250.5,1250.5,10%\r\n"
+              "3,-20,1230.5,10%\r\n"
               "合計,1230.5,3件\r\n");
     EXPECT_FALSE(tapeMemory.fileFlag) << "an export is no tape file";
     EXPECT_TRUE(app.messages.shown.empty());

@@ -24,7 +24,7 @@ constexpr int kRows = 1000;
 class ShownTape {
   public:
     ShownTape() {
-        TapeFileContents contents{kRows, 0, kRows - 9, {}};
+        TapeFileContents contents{kRows, 0, kRows - 9, {}, {}, {}};
         for (int row = 1; row <= kRows; ++row) {
             contents.amounts.push_back(row * 1.25);
             *contents.total += row * 1.25;

@@ -10,8 +10,8 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string_view entry(reinterpret_cast<const char*>(data), size);
-    const std::optional<double> amount = vizadivu::readTapeEntry(entry);
-    if (amount && !std::isfinite(*amount)) {
+    const vizadivu::TapeEntryReading reading = vizadivu::readTapeEntry(entry);
+    if (!std::isfinite(reading.amount)) {
         std::abort();
     }
     (void)vizadivu::tapeLiveView(entry);

@@ -42,6 +42,20 @@ TEST(TapePrintLayout, PlacesNumberAndAmountRightAlignedInTheirColumn) {
     expectText(481, 2, 31, 4.2, "1,000,000.");
 }
 
+TEST(TapePrintLayout, TotalLinesFollowTheLastRowAsTheWindowShowsThem) {
+    std::vector<double> values(1001, 0.0);
+    std::vector<PositionedText> texts = tapePrintout(values, 60);
+    appendPrintLines(texts, 60, tapeTotalLines(1234.5, 60));
+    ASSERT_EQ(texts.size(), 123u);
+    EXPECT_EQ(texts[120].text, "合計");
+    EXPECT_DOUBLE_EQ(texts[120].rightEdge, 27 + 11);
+    EXPECT_DOUBLE_EQ(texts[120].top, 4.2) << "line 1 of the next column";
+    EXPECT_EQ(texts[121].text, "1,234.5");
+    EXPECT_DOUBLE_EQ(texts[121].rightEdge, 27 + 31);
+    EXPECT_EQ(texts[122].text, "60 件");
+    EXPECT_DOUBLE_EQ(texts[122].top, 5.4);
+}
+
 TEST(TapePrintLayout, EmptyTapePrintsNothing) {
     EXPECT_TRUE(tapePrintout(std::vector<double>(1001, 0.0), 0).empty());
 }

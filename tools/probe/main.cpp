@@ -18,7 +18,7 @@ constexpr Subcommand kSubcommands[] = {
     {"tape", runTape},         {"tape-layout", runTapeLayout},
     {"ring", runRing},         {"number", runNumber},
     {"holidays", runHolidays}, {"workdays", runWorkdays},
-    {"workday", runWorkday},
+    {"workday", runWorkday},   {"invoice", runInvoice},
 };
 
 } // namespace

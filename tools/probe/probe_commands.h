@@ -20,6 +20,7 @@ int runFormula(const ProbeArguments& args);
 int runDate(const ProbeArguments& args);
 int runTape(const ProbeArguments& args);
 int runTapeLayout(const ProbeArguments& args);
+int runInvoice(const ProbeArguments& args);
 int runRing(const ProbeArguments& args);
 int runHolidays(const ProbeArguments& args);
 int runWorkdays(const ProbeArguments& args);
