@@ -81,13 +81,13 @@ try:
     program.click("Command3")
 
     program.click("Command33")
-    program.focus_window("QV加算機")
-    shot("tape", "QV加算機")
+    program.focus_window("VO加算機")
+    shot("tape", "VO加算機")
     program.click("Command4")
-    shot("tape-notes", "QV加算機")
+    shot("tape-notes", "VO加算機")
     program.click("Command5")
     program.click("Toolbar1Button3")
-    shot("tape-print-panel", "QV加算機")
+    shot("tape-print-panel", "VO加算機")
     program.click("Command7")
     program.click("Command3")
 
