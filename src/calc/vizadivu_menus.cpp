@@ -28,7 +28,7 @@ void VIZadivu::buildMenus() {
     addAction(m1, "M12", QStringLiteral("日数計算(&N)"), [this] { openTool("HIZUKE"); });
     addAction(m1, "M13", QStringLiteral("加算機(&K)"), [this] { openTool("KASAN"); });
     addAction(m1, "M14", QStringLiteral("数式/関数(&S)"), [this] { openTool("SUUSIKI"); });
-    addAction(m1, "M15", QStringLiteral("QVﾀｲﾏｰ(&T)"), [this] { openTool("MENU"); });
+    addAction(m1, "M15", QStringLiteral("VOﾀｲﾏｰ(&T)"), [this] { openTool("MENU"); });
     addSeparator(m1, "M16");
     addAction(m1, "M11", QStringLiteral("終了(&E)"), [this] { exitWithSaving(); });
 
