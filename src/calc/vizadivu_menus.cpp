@@ -9,6 +9,7 @@
 #include <QLabel>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QSlider>
 
 namespace vizadivu {
 
@@ -30,7 +31,9 @@ void VIZadivu::buildMenus() {
     addAction(m1, "M14", QStringLiteral("数式/関数(&S)"), [this] { openTool("SUUSIKI"); });
     addAction(m1, "M15", QStringLiteral("VOﾀｲﾏｰ(&T)"), [this] { openTool("MENU"); });
     addSeparator(m1, "M16");
-    addAction(m1, "M11", QStringLiteral("終了(&E)"), [this] { exitWithSaving(); });
+    addAction(m1, "M11", QStringLiteral("終了(&E)"), [this] {
+        exitWithSaving();
+    })->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
 
     QMenu* m3 = menuBar()->addMenu(QStringLiteral("ﾍﾙﾌﾟ(&H)"));
     m3->setObjectName(QStringLiteral("M3"));
@@ -43,6 +46,13 @@ void VIZadivu::buildMenus() {
     addAction(m4_, "M41", QStringLiteral("ｺﾋﾟｰ(&C)"), [this] { copyDisplay(); });
     addAction(m4_, "M42", QStringLiteral("貼り付け(&P)"), [this] { paste(); });
     buildTaxMenu();
+    buildSelectorMenu();
+    secondMenuRow_ = new QMenuBar(centralWidget());
+    secondMenuRow_->setObjectName(QStringLiteral("MenuRow2"));
+    secondMenuRow_->setNativeMenuBar(false);
+    for (const char* name : {"M5", "M7"}) {
+        besideMenus_.push_back(findChild<QMenu*>(QLatin1String(name)));
+    }
 
     // Tools that this program does not have are left disabled.
     const std::pair<const char*, const char*> toolEntries[] = {
@@ -146,6 +156,31 @@ void VIZadivu::showTaxRateChoice() {
                           : desk_.taxRate == kReducedTaxRate ? "M54"
                                                              : "M55";
     findChild<QAction*>(QLatin1String(checked))->setChecked(true);
+}
+
+// The two selectors from the keyboard, in keys the keyboard table leaves free: the
+// brackets step the decimal places along F 5 4 3 2 1 0, the backslash switches 5/4 and ↓.
+void VIZadivu::buildSelectorMenu() {
+    QMenu* m7 = menuBar()->addMenu(QStringLiteral("小数点(&D)"));
+    m7->setObjectName(QStringLiteral("M7"));
+    const auto addStep = [this, m7](const char* name, const QString& caption,
+                                    const QKeySequence& shortcut, QSlider* selector, int step) {
+        QAction* action = m7->addAction(caption);
+        action->setObjectName(QLatin1String(name));
+        action->setShortcut(shortcut);
+        connect(action, &QAction::triggered, this,
+                [this, selector, step] { stepSelector(selector, step); });
+    };
+    addStep("M71", QStringLiteral("小数桁を左へ(&L)"), QKeySequence(Qt::CTRL | Qt::Key_BracketLeft),
+            sld1_, -1);
+    addStep("M72", QStringLiteral("小数桁を右へ(&R)"),
+            QKeySequence(Qt::CTRL | Qt::Key_BracketRight), sld1_, 1);
+    m7->addSeparator()->setObjectName(QStringLiteral("M73"));
+    QAction* rounding = m7->addAction(QStringLiteral("5/4 と ↓ の切り替え(&T)"));
+    rounding->setObjectName(QStringLiteral("M74"));
+    rounding->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Backslash));
+    connect(rounding, &QAction::triggered, this,
+            [this] { stepSelector(sld2_, sld2_->value() == 0 ? 1 : -1); });
 }
 
 } // namespace vizadivu

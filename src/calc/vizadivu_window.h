@@ -10,9 +10,11 @@
 #include <string>
 
 class QActionGroup;
+class QKeyEvent;
 class QLabel;
 class QLineEdit;
 class QMenu;
+class QMenuBar;
 class QPushButton;
 class QSlider;
 
@@ -47,8 +49,12 @@ class VIZadivu : public QMainWindow {
     void buildToolButtons();
     void buildMenus();
     void buildTaxMenu();
+    void buildSelectorMenu();
     void startUp();
 
+    bool typeIntoKeyBox(const QKeyEvent& keyEvent);
+    bool typeIntoSelector(const QKeyEvent& keyEvent);
+    void stepSelector(QSlider* selector, int step);
     void press(DeskKey key);
     void afterEngineStep();
     void enterFromRoll(double value);
@@ -60,6 +66,7 @@ class VIZadivu : public QMainWindow {
     void showEngineState();
     void fitDisplayFont();
     void applyLayout(bool big);
+    void placeMenus(bool big);
     void layOutControls(bool big);
     void storeWindowPosition();
 
@@ -96,6 +103,8 @@ class VIZadivu : public QMainWindow {
     QLabel* image2_ = nullptr;
     QMenu* m4_ = nullptr;
     QMenu* displayMenu_ = nullptr;
+    QMenuBar* secondMenuRow_ = nullptr;
+    std::vector<QMenu*> besideMenus_;
     QActionGroup* taxRates_ = nullptr;
     QPointer<RollWindow> rollWindow_;
     std::map<std::string, QPushButton*> buttons_;

@@ -118,6 +118,69 @@ TEST_F(MainWindowTest, KeysReachTheCalculatorThroughTheKeyBox) {
     EXPECT_EQ(display(), QStringLiteral("30."));
 }
 
+// Keys the keyboard table leaves free: Escape clears, Ctrl+Q ends as 終了 does, and the
+// selectors move from the keyboard, by their menu's shortcuts or by Tab and the arrows.
+TEST_F(MainWindowTest, FreeKeysClearEndAndMoveTheSelectors) {
+    start();
+    // Shortcuts reach an active window only.
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+    auto* sld1 = window->findChild<QSlider*>("SLD1");
+    auto* sld2 = window->findChild<QSlider*>("SLD2");
+    auto* keyBox = window->findChild<QLineEdit*>("Text1");
+    for (int key : {Qt::Key_1, Qt::Key_2, Qt::Key_Plus}) {
+        type(key);
+    }
+    type(Qt::Key_Escape);
+    EXPECT_EQ(display(), QStringLiteral("0."));
+    EXPECT_EQ(label("Label12"), QString()) << "the pending + is gone, as with C";
+
+    const std::pair<const char*, QKeySequence> shortcuts[] = {
+        {"M11", QKeySequence(Qt::CTRL | Qt::Key_Q)},
+        {"M71", QKeySequence(Qt::CTRL | Qt::Key_BracketLeft)},
+        {"M72", QKeySequence(Qt::CTRL | Qt::Key_BracketRight)},
+        {"M74", QKeySequence(Qt::CTRL | Qt::Key_Backslash)},
+    };
+    for (const auto& [name, shortcut] : shortcuts) {
+        EXPECT_EQ(window->findChild<QAction*>(name)->shortcut(), shortcut) << name;
+    }
+    // Two places and cut, by the shortcuts typed into the key box: 2 ÷ 3 gives 0.66.
+    for (int i = 0; i < 6; ++i) {
+        type(Qt::Key_BracketRight, Qt::ControlModifier);
+    }
+    type(Qt::Key_BracketLeft, Qt::ControlModifier);
+    type(Qt::Key_BracketLeft, Qt::ControlModifier);
+    EXPECT_EQ(sld1->value(), 4);
+    type(Qt::Key_Backslash, Qt::ControlModifier);
+    EXPECT_EQ(sld2->value(), 1);
+    for (int key : {Qt::Key_2, Qt::Key_Slash, Qt::Key_3, Qt::Key_Return}) {
+        type(key);
+    }
+    EXPECT_EQ(display(), QStringLiteral("0.66"));
+    EXPECT_TRUE(keyBox->hasFocus());
+
+    // Tab reaches the decimal places; the arrows move them and keep the keyboard there; a
+    // digit goes back to the calculator.
+    type(Qt::Key_Tab);
+    ASSERT_TRUE(sld1->hasFocus());
+    QTest::keyClick(sld1, Qt::Key_Right);
+    QTest::keyClick(sld1, Qt::Key_Right);
+    EXPECT_EQ(sld1->value(), 6);
+    EXPECT_TRUE(sld1->hasFocus());
+    QTest::keyClick(sld1, Qt::Key_Tab);
+    ASSERT_TRUE(sld2->hasFocus());
+    QTest::keyClick(sld2, Qt::Key_Left);
+    EXPECT_EQ(sld2->value(), 0);
+    QTest::keyClick(sld2, Qt::Key_7);
+    EXPECT_TRUE(keyBox->hasFocus());
+    EXPECT_EQ(display(), QStringLiteral("7."));
+    type(Qt::Key_Slash);
+    type(Qt::Key_2);
+    type(Qt::Key_Return);
+    EXPECT_EQ(display(), QStringLiteral("4.")) << "0 places, 5/4";
+
+}
+
 TEST_F(MainWindowTest, ZeroDivisionIsAMessage) {
     start();
     for (const char* key : {"Command5", "Command17", "Command10", "Command14"}) {
@@ -460,6 +523,15 @@ TEST_F(MainWindowTest, OffSavesAPositionOnTheScreen) {
     start();
     window->move(-5000, -5000);
     click("Command25");
+    EXPECT_EQ(settingsFile(), "0,0,0,,,,\r\n");
+}
+
+TEST_F(MainWindowTest, ControlQEndsAsTheEndItemDoes) {
+    start();
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+    window->move(-5000, -5000);
+    type(Qt::Key_Q, Qt::ControlModifier);
     EXPECT_EQ(settingsFile(), "0,0,0,,,,\r\n");
 }
 
