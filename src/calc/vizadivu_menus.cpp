@@ -46,11 +46,12 @@ void VIZadivu::buildMenus() {
     addAction(m4_, "M41", QStringLiteral("ｺﾋﾟｰ(&C)"), [this] { copyDisplay(); });
     addAction(m4_, "M42", QStringLiteral("貼り付け(&P)"), [this] { paste(); });
     buildTaxMenu();
+    buildPricingMenu();
     buildSelectorMenu();
     secondMenuRow_ = new QMenuBar(centralWidget());
     secondMenuRow_->setObjectName(QStringLiteral("MenuRow2"));
     secondMenuRow_->setNativeMenuBar(false);
-    for (const char* name : {"M5", "M7"}) {
+    for (const char* name : {"M5", "M6", "M7"}) {
         besideMenus_.push_back(findChild<QMenu*>(QLatin1String(name)));
     }
 
@@ -75,18 +76,10 @@ void VIZadivu::buildMenus() {
 void VIZadivu::buildTaxMenu() {
     QMenu* m5 = menuBar()->addMenu(QStringLiteral("税計算(&X)"));
     m5->setObjectName(QStringLiteral("M5"));
-    const auto addTaxKey = [this, m5](const char* name, const QString& caption,
-                                      const QKeySequence& shortcut, DeskKey key) {
-        QAction* action = m5->addAction(caption);
-        action->setObjectName(QLatin1String(name));
-        action->setShortcut(shortcut);
-        connect(action, &QAction::triggered, this, [this, key] { press(key); });
-        return action;
-    };
-    QAction* included = addTaxKey("M51", QStringLiteral("税込(&I)"),
-                                  QKeySequence(Qt::CTRL | Qt::Key_I), DeskKey::TaxIncluded);
-    QAction* excluded = addTaxKey("M52", QStringLiteral("税抜(&O)"),
-                                  QKeySequence(Qt::CTRL | Qt::Key_O), DeskKey::TaxExcluded);
+    QAction* included = addKeyItem(m5, "M51", QStringLiteral("税込(&I)"),
+                                   QKeySequence(Qt::CTRL | Qt::Key_I), DeskKey::TaxIncluded);
+    QAction* excluded = addKeyItem(m5, "M52", QStringLiteral("税抜(&O)"),
+                                   QKeySequence(Qt::CTRL | Qt::Key_O), DeskKey::TaxExcluded);
     m5->addSeparator()->setObjectName(QStringLiteral("M56"));
     taxRates_ = new QActionGroup(this);
     const auto addRate = [this, m5](const char* name, const QString& caption) {
@@ -114,6 +107,32 @@ void VIZadivu::buildTaxMenu() {
     displayMenu_->addSeparator();
     displayMenu_->addAction(included);
     displayMenu_->addAction(excluded);
+}
+
+// A menu item that works a calculator key, with its keyboard shortcut.
+QAction* VIZadivu::addKeyItem(QMenu* menu, const char* name, const QString& caption,
+                              const QKeySequence& shortcut, DeskKey key) {
+    QAction* action = menu->addAction(caption);
+    action->setObjectName(QLatin1String(name));
+    action->setShortcut(shortcut);
+    connect(action, &QAction::triggered, this, [this, key] { press(key); });
+    return action;
+}
+
+// The pricing keys, in keys the keyboard table leaves free: Ctrl+G (原価, genka), Ctrl+B
+// (売価, baika), Ctrl+R (粗利率, arari-ritsu). The display's pop-up menu offers them too.
+void VIZadivu::buildPricingMenu() {
+    QMenu* m6 = menuBar()->addMenu(QStringLiteral("利益計算(&P)"));
+    m6->setObjectName(QStringLiteral("M6"));
+    displayMenu_->addSeparator();
+    const auto addPricingKey = [this, m6](const char* name, const QString& caption, Qt::Key letter,
+                                          DeskKey key) {
+        displayMenu_->addAction(
+            addKeyItem(m6, name, caption, QKeySequence(Qt::CTRL | letter), key));
+    };
+    addPricingKey("M61", QStringLiteral("原価(&C)"), Qt::Key_G, DeskKey::Cost);
+    addPricingKey("M62", QStringLiteral("売価(&S)"), Qt::Key_B, DeskKey::Sell);
+    addPricingKey("M63", QStringLiteral("粗利率(&M)"), Qt::Key_R, DeskKey::Margin);
 }
 
 // The rate of the last run; the standard rate when its file is missing or unreadable.

@@ -9,7 +9,9 @@
 #include <memory>
 #include <string>
 
+class QAction;
 class QActionGroup;
+class QKeySequence;
 class QKeyEvent;
 class QLabel;
 class QLineEdit;
@@ -49,7 +51,10 @@ class VIZadivu : public QMainWindow {
     void buildToolButtons();
     void buildMenus();
     void buildTaxMenu();
+    void buildPricingMenu();
     void buildSelectorMenu();
+    QAction* addKeyItem(QMenu* menu, const char* name, const QString& caption,
+                        const QKeySequence& shortcut, DeskKey key);
     void startUp();
 
     bool typeIntoKeyBox(const QKeyEvent& keyEvent);

@@ -1,8 +1,10 @@
+#include "calc/desk_key_table.h"
 #include "calc/desk_roll.h"
 #include "calc/desk_shared_state.h"
 #include "calc/vizadivu_window.h"
 #include "common/atomic_file.h"
 #include "common/leading_number.h"
+#include "shell/key_codes.h"
 #include "shell/settings_record.h"
 #include "shell/window_setup.h"
 #include "support/layout_checks.h"
@@ -11,6 +13,7 @@
 
 #include <QAction>
 #include <QDialog>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
@@ -18,6 +21,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QScreen>
+#include <QSet>
 #include <QSlider>
 #include <QTest>
 #include <QTimer>
@@ -178,7 +182,6 @@ TEST_F(MainWindowTest, FreeKeysClearEndAndMoveTheSelectors) {
     type(Qt::Key_2);
     type(Qt::Key_Return);
     EXPECT_EQ(display(), QStringLiteral("4.")) << "0 places, 5/4";
-
 }
 
 TEST_F(MainWindowTest, ZeroDivisionIsAMessage) {
@@ -361,6 +364,80 @@ TEST_F(MainWindowTest, TaxMenuWorksTheEngineAndKeepsTheRate) {
     trigger("M51");
     EXPECT_EQ(display(), error);
     EXPECT_EQ(app.sound.requests, std::vector<std::string>{"beep"});
+}
+
+TEST_F(MainWindowTest, PricingMenuAndShortcutsWorkTheKeys) {
+    start();
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+    for (int key : {Qt::Key_1, Qt::Key_2, Qt::Key_0, Qt::Key_0}) {
+        type(key);
+    }
+    type(Qt::Key_G, Qt::ControlModifier); // 原価
+    EXPECT_EQ(label("Label12"), QStringLiteral("原価"));
+    for (int key : {Qt::Key_2, Qt::Key_0, Qt::Key_0, Qt::Key_0}) {
+        type(key);
+    }
+    type(Qt::Key_B, Qt::ControlModifier); // 売価
+    EXPECT_EQ(display(), QStringLiteral("40."));
+    EXPECT_EQ(label("Label12"), QStringLiteral("粗利率"));
+    type(Qt::Key_B, Qt::ControlModifier);
+    EXPECT_EQ(display(), QStringLiteral("800."));
+    EXPECT_EQ(label("Label12"), QStringLiteral("粗利"));
+    EXPECT_EQ(roll.size(), 4u);
+
+    for (const char* key : {"Command2", "Command5"}) {
+        click(key);
+    }
+    trigger("M63"); // 粗利率
+    for (const char* key : {"Command2", "Command10"}) {
+        click(key);
+    }
+    type(Qt::Key_R, Qt::ControlModifier); // 粗利率 again replaces what it holds
+    EXPECT_EQ(label("Label12"), QStringLiteral("粗利率"));
+    for (const char* key : {"Command2", "Command10", "Command10", "Command10"}) {
+        click(key);
+    }
+    trigger("M61"); // 原価
+    EXPECT_EQ(display(), QStringLiteral("2,500."));
+    EXPECT_EQ(label("Label12"), QStringLiteral("売価"));
+    click("Command12"); // C
+    click("Command9");
+    trigger("M62");
+    EXPECT_EQ(label("Label12"), QStringLiteral("売価")) << "C emptied what was held";
+
+    const std::pair<const char*, QKeySequence> items[] = {
+        {"M61", QKeySequence(Qt::CTRL | Qt::Key_G)},
+        {"M62", QKeySequence(Qt::CTRL | Qt::Key_B)},
+        {"M63", QKeySequence(Qt::CTRL | Qt::Key_R)},
+    };
+    const QList<QAction*> popup = window->findChild<QMenu*>("DisplayMenu")->actions();
+    for (const auto& [name, shortcut] : items) {
+        auto* item = window->findChild<QAction*>(name);
+        EXPECT_EQ(item->shortcut(), shortcut) << name;
+        EXPECT_TRUE(popup.contains(item)) << name;
+    }
+    EXPECT_EQ(window->findChild<QMenu*>("M6")->title(), QStringLiteral("利益計算(&P)"));
+}
+
+// Every shortcut of the window is its own, and none takes a key the keyboard table gives
+// the calculator (the table looks at no modifier, so Ctrl+P would be "％").
+TEST_F(MainWindowTest, ShortcutsAreUniqueAndLeaveTheKeyTableAlone) {
+    start();
+    QSet<QKeySequence> seen;
+    for (QAction* action : window->findChildren<QAction*>()) {
+        const QKeySequence shortcut = action->shortcut();
+        if (shortcut.isEmpty()) {
+            continue;
+        }
+        EXPECT_FALSE(seen.contains(shortcut)) << shortcut.toString().toStdString();
+        seen.insert(shortcut);
+        const QKeyCombination combination = shortcut[0];
+        const QKeyEvent event(QEvent::KeyPress, combination.key(), combination.keyboardModifiers());
+        EXPECT_FALSE(deskKeyForVirtualKey(windowsKeyCode(event)))
+            << shortcut.toString().toStdString();
+    }
+    EXPECT_GE(seen.size(), 10);
 }
 
 TEST_F(MainWindowTest, OtherRateDialogRefusesWhatIsNoRate) {
