@@ -75,6 +75,19 @@ bool isTaxKey(DeskKey key) {
     return key == DeskKey::TaxIncluded || key == DeskKey::TaxExcluded;
 }
 
+std::optional<PricingQuantity> pricingQuantity(DeskKey key) {
+    switch (key) {
+    case DeskKey::Cost:
+        return PricingQuantity::Cost;
+    case DeskKey::Sell:
+        return PricingQuantity::Sell;
+    case DeskKey::Margin:
+        return PricingQuantity::Margin;
+    default:
+        return std::nullopt;
+    }
+}
+
 const char* operatorSign(DeskOperator op) {
     switch (op) {
     case DeskOperator::Add:
@@ -131,8 +144,8 @@ void DeskEngine::setRoundingPosition(int position) {
 
 void DeskEngine::press(DeskKey key) {
     run([&] {
-        if (!isTaxKey(key)) {
-            clearTaxIndicator();
+        if (!isTaxKey(key) && !pricingQuantity(key)) {
+            clearKeyIndicator();
         }
         perform(key);
     });
@@ -141,7 +154,7 @@ void DeskEngine::press(DeskKey key) {
 
 void DeskEngine::enterAsTyped(double value) {
     run([&] {
-        clearTaxIndicator();
+        clearKeyIndicator();
         typeNumber(value);
     });
     lastKey_.reset();
@@ -160,7 +173,7 @@ template <typename Operation> void DeskEngine::run(Operation operation) {
         shared_ = sharedBefore;
         messages_.clear();
         figures_.clear();
-        state_.shown.display = kErrorText + formatNumber(0, kZeroPattern);
+        showRuntimeFault();
     }
 }
 
@@ -207,6 +220,10 @@ void DeskEngine::perform(DeskKey key) {
     case DeskKey::TaxIncluded:
     case DeskKey::TaxExcluded:
         return tax(key);
+    case DeskKey::Cost:
+    case DeskKey::Sell:
+    case DeskKey::Margin:
+        return pricing(key);
     default:
         return digit(static_cast<char>('0' + static_cast<int>(key)));
     }
@@ -844,6 +861,7 @@ void DeskEngine::clear() {
     showNumber(0, kZeroPattern);
     s.shown.operatorIndicator.clear();
     s.shown.grandTotalIndicator.clear();
+    pricing_.clear();
     figures_.push_back({DeskFigure::Kind::Divider, {}, {}});
 }
 
@@ -1019,10 +1037,8 @@ void DeskEngine::tax(DeskKey key) {
     const double typedResult = typeResult(result);
     // The tax is taken from the result as it stands, so that the two shown figures add up
     // to the one typed.
-    // Both figures have at most the display's 12 decimals; so has their difference, once the
-    // binary noise of the subtraction is rounded away.
     const double taxAmount =
-        readLeadingNumber(plainDecimal(included ? typedResult - x : x - typedResult, 12));
+        included ? shownDifference(typedResult, x) : shownDifference(x, typedResult);
     figures_.push_back({DeskFigure::Kind::Taken,
                         withoutTrailingPoint(formatNumber(taxAmount, kEntryPattern)),
                         "税(" + taxRateText(shared_.taxRate) + "%)"});
@@ -1054,11 +1070,15 @@ void DeskEngine::showTaxIndicator() {
         taxRun_->showingTax ? kTaxAmountMark : (included ? kTaxIncludedMark : kTaxExcludedMark);
 }
 
-void DeskEngine::clearTaxIndicator() {
+// The name a tax or pricing key put in the indicator stays until the next other key.
+void DeskEngine::clearKeyIndicator() {
     std::string& indicator = state_.shown.operatorIndicator;
-    if (indicator == kTaxIncludedMark || indicator == kTaxExcludedMark ||
-        indicator == kTaxAmountMark) {
-        indicator.clear();
+    for (const char* name : {kTaxIncludedMark, kTaxExcludedMark, kTaxAmountMark, kGrossProfitName,
+                             pricingName(PricingQuantity::Cost), pricingName(PricingQuantity::Sell),
+                             pricingName(PricingQuantity::Margin)}) {
+        if (indicator == name) {
+            indicator.clear();
+        }
     }
 }
 
@@ -1077,6 +1097,85 @@ void DeskEngine::typeNumber(double value) {
     if (value < 0) {
         perform(DeskKey::ChangeSign);
     }
+}
+
+// ---- Pricing ----
+
+// 原価, 売価 and 粗利率 take the number shown. The first quantity is held; a second,
+// different one gives the third as a result of "＝" is given (rounded, padded, overflowing),
+// and the key that gave it alternates it with the gross profit when pressed again at once.
+void DeskEngine::pricing(DeskKey key) {
+    State& s = state_;
+    if (showsError()) {
+        beeped_ = true;
+        return;
+    }
+    const PricingQuantity quantity = *pricingQuantity(key);
+    if (lastKey_ == key && pricing_.alternates(quantity)) {
+        const double shown = pricing_.alternate();
+        standPricingFigure(shown);
+        showNumber(shown, shownPattern(shown));
+        s.shown.operatorIndicator =
+            pricing_.showingProfit() ? kGrossProfitName : pricingName(pricing_.sought());
+        return;
+    }
+    const double x = shownValue();
+    PricingGiven given{quantity, x, withoutTrailingPoint(s.shown.display)};
+    const std::optional<PricingGiven> first = pricing_.give(given);
+    if (first) {
+        computePricing(quantity, *first, given);
+        return;
+    }
+    standPricingFigure(x);
+    s.shown.operatorIndicator = pricingName(quantity);
+}
+
+void DeskEngine::computePricing(PricingQuantity key, const PricingGiven& first,
+                                const PricingGiven& second) {
+    State& s = state_;
+    const std::optional<double> figure = soughtFigure(first, second);
+    if (!figure) {
+        // What is held is gone; the rest stands as after any operator fault.
+        showRuntimeFault();
+        s.shown.operatorIndicator.clear();
+        return;
+    }
+    takeRoundingFromSlider();
+    const OverflowCheck check = checkOverflow(checked(*figure));
+    if (check.overflow) {
+        s.errorFlag = true;
+        s.accumulator = check.value;
+        showOverflow(check.value);
+        s.shown.operatorIndicator.clear();
+        return;
+    }
+    double result = roundResult(check.value, s.roundingScale, s.roundingAddend);
+    cutLarge(result, kLargePattern);
+    standPricingFigure(result);
+    showNumber(result, s.resultPattern);
+    const PricingQuantity sought = soughtQuantity(first.quantity, second.quantity);
+    s.shown.operatorIndicator = pricingName(sought);
+    // The profit of the figures as shown, so that they add up on the roll.
+    const double profit = grossProfit(first, second, result);
+    figures_.push_back({DeskFigure::Kind::Taken, first.shown, pricingName(first.quantity)});
+    figures_.push_back({DeskFigure::Kind::Taken, second.shown, pricingName(second.quantity)});
+    recordShown(DeskFigure::Kind::Result, pricingName(sought));
+    figures_.push_back({DeskFigure::Kind::Result,
+                        withoutTrailingPoint(formatNumber(profit, shownPattern(profit))),
+                        kGrossProfitName});
+    pricing_.computed(key, sought, result, profit);
+}
+
+// A pricing figure stands as a square root's result does: the next digit starts a new
+// number, an operator continues from it, and no pending operation or constant survives.
+void DeskEngine::standPricingFigure(double value) {
+    State& s = state_;
+    s.accumulator = value;
+    s.entryText = numberAsText(value);
+    s.pendingOperator = DeskOperator::Root;
+    s.lastEqualsOperator = DeskOperator::None;
+    s.pointFlag = false;
+    clearConstants();
 }
 
 // ---- Helpers ----
@@ -1119,6 +1218,15 @@ void DeskEngine::showNumber(double value, std::string_view pattern) {
 
 void DeskEngine::showOverflow(double value) {
     state_.shown.display = formatNumber(value, "#,0") + "E";
+}
+
+void DeskEngine::showRuntimeFault() {
+    state_.shown.display = kErrorText + formatNumber(0, kZeroPattern);
+}
+
+// The pattern a result shows with at the selector's places.
+std::string DeskEngine::shownPattern(double value) const {
+    return value >= kLargeResult ? kLargePattern : resultPatternFor(decimalPlacesPosition_);
 }
 
 void DeskEngine::clearConstants() {

@@ -4,6 +4,7 @@
 #include "calc/desk_figure.h"
 #include "calc/desk_key.h"
 #include "calc/desk_operator.h"
+#include "calc/desk_pricing.h"
 #include "calc/desk_shared_state.h"
 
 #include <optional>
@@ -113,8 +114,11 @@ class DeskEngine {
     void tax(DeskKey key);
     void showTaxRun();
     void showTaxIndicator();
-    void clearTaxIndicator();
+    void clearKeyIndicator();
     void typeNumber(double value);
+    void pricing(DeskKey key);
+    void computePricing(PricingQuantity key, const PricingGiven& first, const PricingGiven& second);
+    void standPricingFigure(double value);
     double typeResult(double value);
 
     void takeRoundingFromSlider();
@@ -124,6 +128,8 @@ class DeskEngine {
     std::string resultPattern(double value, const char* largePattern) const;
     void showNumber(double value, std::string_view pattern);
     void showOverflow(double value);
+    void showRuntimeFault();
+    std::string shownPattern(double value) const;
     void clearConstants();
     double valueOf(const std::string& text) const;
     double shownValue() const;
@@ -141,6 +147,7 @@ class DeskEngine {
     bool beeped_ = false;
     std::optional<DeskKey> lastKey_;
     std::optional<TaxRun> taxRun_;
+    PricingKeys pricing_;
 };
 
 } // namespace vizadivu

@@ -2,7 +2,8 @@
 
 namespace vizadivu {
 
-// Every operation of the desk calculator's keypad, memory keys, grand-total key and tax keys.
+// Every operation of the desk calculator's keypad, memory keys, grand-total key, tax keys and
+// pricing keys.
 // The digits come first and in order, so Digit0 + d is digit d.
 enum class DeskKey {
     Digit0,
@@ -36,6 +37,10 @@ enum class DeskKey {
     // Beside the classic keys: the 税込 and 税抜 keys of the tax menu.
     TaxIncluded,
     TaxExcluded,
+    // Beside them: the 原価, 売価 and 粗利率 keys of the pricing menu.
+    Cost,
+    Sell,
+    Margin,
 };
 
 // The key of digit 0 to 9.

@@ -61,6 +61,10 @@ double cutToHundredths(double x) {
     return std::floor(toSignificantDigits(x * 100)) / 100;
 }
 
+double shownDifference(double a, double b) {
+    return readLeadingNumber(plainDecimal(a - b, 12));
+}
+
 OverflowCheck checkOverflow(double value) {
     const std::string text = formatNumber(value, "#0.############");
     bool integerDigitsCut = false;

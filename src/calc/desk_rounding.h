@@ -27,6 +27,10 @@ double roundResult(double x, double scale, double addend);
 // floor(x × 100) ÷ 100, on the same 15 significant digits.
 double cutToHundredths(double x);
 
+// a − b for two figures of the display: both have at most its 12 decimals, and so has
+// their difference once the binary noise of the subtraction is rounded away.
+double shownDifference(double a, double b);
+
 struct OverflowCheck {
     double value = 0;
     bool overflow = false;

@@ -64,7 +64,9 @@ void VIZadivu::buildSliders() {
     const auto makeSlider = [this](const char* name, int maximum) {
         auto* slider = new QSlider(Qt::Horizontal, centralWidget());
         slider->setObjectName(QLatin1String(name));
-        slider->setFocusPolicy(Qt::NoFocus);
+        // Reached by Tab, not by a click, so the mouse leaves the keyboard with the keypad.
+        slider->setFocusPolicy(Qt::TabFocus);
+        slider->installEventFilter(this);
         slider->setRange(0, maximum);
         slider->setSingleStep(1);
         slider->setPageStep(1);
@@ -74,13 +76,18 @@ void VIZadivu::buildSliders() {
     };
     sld1_ = makeSlider("SLD1", 6);
     sld2_ = makeSlider("SLD2", 1);
+    // A selector moved by its arrow keys keeps the keyboard for the next step.
     connect(sld1_, &QSlider::valueChanged, this, [this](int position) {
         engine_.setDecimalPlacesPosition(position);
-        focusKeyBox();
+        if (!sld1_->hasFocus()) {
+            focusKeyBox();
+        }
     });
     connect(sld2_, &QSlider::valueChanged, this, [this](int position) {
         engine_.setRoundingPosition(position);
-        focusKeyBox();
+        if (!sld2_->hasFocus()) {
+            focusKeyBox();
+        }
     });
     const auto makeLabel = [this](const QString& name, const QString& text) {
         auto* label = new QLabel(text, centralWidget());

@@ -33,6 +33,7 @@ void VIZadivu::applyLayout(bool big) {
     button("Command31")
         ->setToolTip(big ? QStringLiteral("小さい電卓へ") : QStringLiteral("大きい電卓へ"));
     button("Command36")->setText(big ? QStringLiteral("+/-") : QStringLiteral("+-"));
+    placeMenus(big);
     layOutControls(big);
     // The roll keeps standing beside the calculator, not over it.
     if (rollWindow_) {
@@ -40,12 +41,29 @@ void VIZadivu::applyLayout(bool big) {
     }
 }
 
+// The small layout's menu bar holds the four classic menus; the menus added beside them
+// stand in a second row at the top of the window, so that none hides behind an overflow
+// button. The big layout has room for all of them in one row.
+void VIZadivu::placeMenus(bool big) {
+    QMenuBar* target = big ? menuBar() : secondMenuRow_;
+    QMenuBar* other = big ? secondMenuRow_ : menuBar();
+    for (QMenu* menu : besideMenus_) {
+        other->removeAction(menu->menuAction());
+        target->addAction(menu->menuAction());
+    }
+    secondMenuRow_->setVisible(!big);
+}
+
 void VIZadivu::layOutControls(bool big) {
-    // The small layout's menu bar holds its four menus in a slightly smaller type.
-    menuBar()->setFont(big ? QApplication::font() : sized(QApplication::font(), 8));
+    // The small layout's menu rows hold their menus in a slightly smaller type.
+    const QFont menuFont = big ? QApplication::font() : sized(QApplication::font(), 8);
+    menuBar()->setFont(menuFont);
+    secondMenuRow_->setFont(menuFont);
     const QSize area = size() - QSize(0, menuBar()->sizeHint().height());
     const int width = area.width();
     const int height = area.height();
+    const int menuRow = big ? 0 : secondMenuRow_->sizeHint().height();
+    secondMenuRow_->setGeometry(0, 0, width, menuRow);
     // The layout's sizes are pixels at 96 dpi, grown with the screen like the window itself.
     const auto scaled = [](int pixels) { return twips(pixels * 15.0); };
     const int margin = scaled(big ? 10 : 4);
@@ -54,7 +72,7 @@ void VIZadivu::layOutControls(bool big) {
 
     // Display: indicators along the top, the digits below them.
     const int displayHeight = scaled(big ? 92 : 46);
-    display_->setGeometry(margin, margin, width - 2 * margin, displayHeight);
+    display_->setGeometry(margin, menuRow + margin, width - 2 * margin, displayHeight);
     const int indicatorHeight = scaled(big ? 22 : 13);
     const QFont indicatorFont = sized(base, big ? 11 : 7, true);
     for (QLabel* indicator : {label2_, label13_, label12_}) {
@@ -73,7 +91,7 @@ void VIZadivu::layOutControls(bool big) {
     // Selectors: the decimal places, the rounding, and beside them the timer picture and the
     // two small tool buttons, which keep a size a person can hit; the sliders share the rest.
     const int least = minimumControlPixels();
-    int y = margin + displayHeight + gap;
+    int y = menuRow + margin + displayHeight + gap;
     const int sliderHeight = std::max(least, scaled(big ? 26 : 18));
     const int labelHeight = scaled(big ? 18 : 12);
     const int selectorsHeight = sliderHeight + labelHeight;

@@ -9,6 +9,7 @@
 #include <QLabel>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QSlider>
 
 namespace vizadivu {
 
@@ -28,9 +29,11 @@ void VIZadivu::buildMenus() {
     addAction(m1, "M12", QStringLiteral("日数計算(&N)"), [this] { openTool("HIZUKE"); });
     addAction(m1, "M13", QStringLiteral("加算機(&K)"), [this] { openTool("KASAN"); });
     addAction(m1, "M14", QStringLiteral("数式/関数(&S)"), [this] { openTool("SUUSIKI"); });
-    addAction(m1, "M15", QStringLiteral("QVﾀｲﾏｰ(&T)"), [this] { openTool("MENU"); });
+    addAction(m1, "M15", QStringLiteral("VOﾀｲﾏｰ(&T)"), [this] { openTool("MENU"); });
     addSeparator(m1, "M16");
-    addAction(m1, "M11", QStringLiteral("終了(&E)"), [this] { exitWithSaving(); });
+    addAction(m1, "M11", QStringLiteral("終了(&E)"), [this] {
+        exitWithSaving();
+    })->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
 
     QMenu* m3 = menuBar()->addMenu(QStringLiteral("ﾍﾙﾌﾟ(&H)"));
     m3->setObjectName(QStringLiteral("M3"));
@@ -43,6 +46,14 @@ void VIZadivu::buildMenus() {
     addAction(m4_, "M41", QStringLiteral("ｺﾋﾟｰ(&C)"), [this] { copyDisplay(); });
     addAction(m4_, "M42", QStringLiteral("貼り付け(&P)"), [this] { paste(); });
     buildTaxMenu();
+    buildPricingMenu();
+    buildSelectorMenu();
+    secondMenuRow_ = new QMenuBar(centralWidget());
+    secondMenuRow_->setObjectName(QStringLiteral("MenuRow2"));
+    secondMenuRow_->setNativeMenuBar(false);
+    for (const char* name : {"M5", "M6", "M7"}) {
+        besideMenus_.push_back(findChild<QMenu*>(QLatin1String(name)));
+    }
 
     // Tools that this program does not have are left disabled.
     const std::pair<const char*, const char*> toolEntries[] = {
@@ -65,18 +76,10 @@ void VIZadivu::buildMenus() {
 void VIZadivu::buildTaxMenu() {
     QMenu* m5 = menuBar()->addMenu(QStringLiteral("税計算(&X)"));
     m5->setObjectName(QStringLiteral("M5"));
-    const auto addTaxKey = [this, m5](const char* name, const QString& caption,
-                                      const QKeySequence& shortcut, DeskKey key) {
-        QAction* action = m5->addAction(caption);
-        action->setObjectName(QLatin1String(name));
-        action->setShortcut(shortcut);
-        connect(action, &QAction::triggered, this, [this, key] { press(key); });
-        return action;
-    };
-    QAction* included = addTaxKey("M51", QStringLiteral("税込(&I)"),
-                                  QKeySequence(Qt::CTRL | Qt::Key_I), DeskKey::TaxIncluded);
-    QAction* excluded = addTaxKey("M52", QStringLiteral("税抜(&O)"),
-                                  QKeySequence(Qt::CTRL | Qt::Key_O), DeskKey::TaxExcluded);
+    QAction* included = addKeyItem(m5, "M51", QStringLiteral("税込(&I)"),
+                                   QKeySequence(Qt::CTRL | Qt::Key_I), DeskKey::TaxIncluded);
+    QAction* excluded = addKeyItem(m5, "M52", QStringLiteral("税抜(&O)"),
+                                   QKeySequence(Qt::CTRL | Qt::Key_O), DeskKey::TaxExcluded);
     m5->addSeparator()->setObjectName(QStringLiteral("M56"));
     taxRates_ = new QActionGroup(this);
     const auto addRate = [this, m5](const char* name, const QString& caption) {
@@ -104,6 +107,32 @@ void VIZadivu::buildTaxMenu() {
     displayMenu_->addSeparator();
     displayMenu_->addAction(included);
     displayMenu_->addAction(excluded);
+}
+
+// A menu item that works a calculator key, with its keyboard shortcut.
+QAction* VIZadivu::addKeyItem(QMenu* menu, const char* name, const QString& caption,
+                              const QKeySequence& shortcut, DeskKey key) {
+    QAction* action = menu->addAction(caption);
+    action->setObjectName(QLatin1String(name));
+    action->setShortcut(shortcut);
+    connect(action, &QAction::triggered, this, [this, key] { press(key); });
+    return action;
+}
+
+// The pricing keys, in keys the keyboard table leaves free: Ctrl+G (原価, genka), Ctrl+B
+// (売価, baika), Ctrl+R (粗利率, arari-ritsu). The display's pop-up menu offers them too.
+void VIZadivu::buildPricingMenu() {
+    QMenu* m6 = menuBar()->addMenu(QStringLiteral("利益計算(&P)"));
+    m6->setObjectName(QStringLiteral("M6"));
+    displayMenu_->addSeparator();
+    const auto addPricingKey = [this, m6](const char* name, const QString& caption, Qt::Key letter,
+                                          DeskKey key) {
+        displayMenu_->addAction(
+            addKeyItem(m6, name, caption, QKeySequence(Qt::CTRL | letter), key));
+    };
+    addPricingKey("M61", QStringLiteral("原価(&C)"), Qt::Key_G, DeskKey::Cost);
+    addPricingKey("M62", QStringLiteral("売価(&S)"), Qt::Key_B, DeskKey::Sell);
+    addPricingKey("M63", QStringLiteral("粗利率(&M)"), Qt::Key_R, DeskKey::Margin);
 }
 
 // The rate of the last run; the standard rate when its file is missing or unreadable.
@@ -146,6 +175,31 @@ void VIZadivu::showTaxRateChoice() {
                           : desk_.taxRate == kReducedTaxRate ? "M54"
                                                              : "M55";
     findChild<QAction*>(QLatin1String(checked))->setChecked(true);
+}
+
+// The two selectors from the keyboard, in keys the keyboard table leaves free: the
+// brackets step the decimal places along F 5 4 3 2 1 0, the backslash switches 5/4 and ↓.
+void VIZadivu::buildSelectorMenu() {
+    QMenu* m7 = menuBar()->addMenu(QStringLiteral("小数点(&D)"));
+    m7->setObjectName(QStringLiteral("M7"));
+    const auto addStep = [this, m7](const char* name, const QString& caption,
+                                    const QKeySequence& shortcut, QSlider* selector, int step) {
+        QAction* action = m7->addAction(caption);
+        action->setObjectName(QLatin1String(name));
+        action->setShortcut(shortcut);
+        connect(action, &QAction::triggered, this,
+                [this, selector, step] { stepSelector(selector, step); });
+    };
+    addStep("M71", QStringLiteral("小数桁を左へ(&L)"), QKeySequence(Qt::CTRL | Qt::Key_BracketLeft),
+            sld1_, -1);
+    addStep("M72", QStringLiteral("小数桁を右へ(&R)"),
+            QKeySequence(Qt::CTRL | Qt::Key_BracketRight), sld1_, 1);
+    m7->addSeparator()->setObjectName(QStringLiteral("M73"));
+    QAction* rounding = m7->addAction(QStringLiteral("5/4 と ↓ の切り替え(&T)"));
+    rounding->setObjectName(QStringLiteral("M74"));
+    rounding->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Backslash));
+    connect(rounding, &QAction::triggered, this,
+            [this] { stepSelector(sld2_, sld2_->value() == 0 ? 1 : -1); });
 }
 
 } // namespace vizadivu

@@ -85,18 +85,14 @@ void VIZadivu::becomeActive() {
 }
 
 bool VIZadivu::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == text1_ && event->type() == QEvent::KeyPress) {
-        const auto* keyEvent = static_cast<QKeyEvent*>(event);
-        if (keyEvent->matches(QKeySequence::Paste)) {
-            paste();
-        } else if (keyEvent->matches(QKeySequence::Copy)) {
-            copyDisplay();
-        } else if (const std::optional<DeskKey> key =
-                       deskKeyForVirtualKey(windowsKeyCode(*keyEvent))) {
-            press(*key);
+    if (event->type() == QEvent::KeyPress) {
+        auto* keyEvent = static_cast<QKeyEvent*>(event);
+        if (watched == text1_) {
+            return typeIntoKeyBox(*keyEvent);
         }
-        // Nothing typed ever reaches the box: its only use is to hold the focus.
-        return true;
+        if (watched == sld1_ || watched == sld2_) {
+            return typeIntoSelector(*keyEvent);
+        }
     }
     if ((watched == image1_ || watched == image2_) && event->type() == QEvent::MouseButtonPress &&
         static_cast<QLabel*>(watched)->isEnabled()) {
@@ -104,6 +100,55 @@ bool VIZadivu::eventFilter(QObject* watched, QEvent* event) {
         return true;
     }
     return QMainWindow::eventFilter(watched, event);
+}
+
+bool VIZadivu::typeIntoKeyBox(const QKeyEvent& keyEvent) {
+    if (keyEvent.key() == Qt::Key_Tab || keyEvent.key() == Qt::Key_Backtab) {
+        // Tab reaches the selectors, which the arrow keys then move.
+        return false;
+    }
+    if (keyEvent.matches(QKeySequence::Paste)) {
+        paste();
+    } else if (keyEvent.matches(QKeySequence::Copy)) {
+        copyDisplay();
+    } else if (keyEvent.key() == Qt::Key_Escape) {
+        // Escape is a key the keyboard table leaves free: the "C" of a desk calculator.
+        press(DeskKey::Clear);
+    } else if (const std::optional<DeskKey> key = deskKeyForVirtualKey(windowsKeyCode(keyEvent))) {
+        press(*key);
+    }
+    // Nothing typed ever reaches the box: its only use is to hold the focus.
+    return true;
+}
+
+// A focused selector moves with the arrow keys (and Home, End, Page Up, Page Down); Escape
+// hands the keyboard back to the calculator, and any other key works the calculator there.
+bool VIZadivu::typeIntoSelector(const QKeyEvent& keyEvent) {
+    switch (keyEvent.key()) {
+    case Qt::Key_Left:
+    case Qt::Key_Right:
+    case Qt::Key_Up:
+    case Qt::Key_Down:
+    case Qt::Key_Home:
+    case Qt::Key_End:
+    case Qt::Key_PageUp:
+    case Qt::Key_PageDown:
+    case Qt::Key_Tab:
+    case Qt::Key_Backtab:
+        return false;
+    case Qt::Key_Escape:
+        focusKeyBox();
+        return true;
+    default:
+        focusKeyBox();
+        return typeIntoKeyBox(keyEvent);
+    }
+}
+
+// The menu's way to move a selector: one step, stopping at either end.
+void VIZadivu::stepSelector(QSlider* selector, int step) {
+    selector->setValue(selector->value() + step);
+    focusKeyBox();
 }
 
 void VIZadivu::press(DeskKey key) {

@@ -9,10 +9,14 @@
 #include <memory>
 #include <string>
 
+class QAction;
 class QActionGroup;
+class QKeySequence;
+class QKeyEvent;
 class QLabel;
 class QLineEdit;
 class QMenu;
+class QMenuBar;
 class QPushButton;
 class QSlider;
 
@@ -47,8 +51,15 @@ class VIZadivu : public QMainWindow {
     void buildToolButtons();
     void buildMenus();
     void buildTaxMenu();
+    void buildPricingMenu();
+    void buildSelectorMenu();
+    QAction* addKeyItem(QMenu* menu, const char* name, const QString& caption,
+                        const QKeySequence& shortcut, DeskKey key);
     void startUp();
 
+    bool typeIntoKeyBox(const QKeyEvent& keyEvent);
+    bool typeIntoSelector(const QKeyEvent& keyEvent);
+    void stepSelector(QSlider* selector, int step);
     void press(DeskKey key);
     void afterEngineStep();
     void enterFromRoll(double value);
@@ -60,6 +71,7 @@ class VIZadivu : public QMainWindow {
     void showEngineState();
     void fitDisplayFont();
     void applyLayout(bool big);
+    void placeMenus(bool big);
     void layOutControls(bool big);
     void storeWindowPosition();
 
@@ -96,6 +108,8 @@ class VIZadivu : public QMainWindow {
     QLabel* image2_ = nullptr;
     QMenu* m4_ = nullptr;
     QMenu* displayMenu_ = nullptr;
+    QMenuBar* secondMenuRow_ = nullptr;
+    std::vector<QMenu*> besideMenus_;
     QActionGroup* taxRates_ = nullptr;
     QPointer<RollWindow> rollWindow_;
     std::map<std::string, QPushButton*> buttons_;

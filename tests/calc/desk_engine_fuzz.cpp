@@ -18,7 +18,7 @@ namespace {
 using vizadivu::DeskEngine;
 using vizadivu::DeskKey;
 
-constexpr int kKeyCount = static_cast<int>(DeskKey::TaxExcluded) + 1;
+constexpr int kKeyCount = static_cast<int>(DeskKey::Margin) + 1;
 constexpr int kStepCount = kKeyCount + 7 + 2 + 1;
 constexpr std::size_t kMaxIntegerDigits = 13;
 

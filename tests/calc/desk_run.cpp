@@ -18,7 +18,8 @@ void DeskRun::step(const std::string& word) {
         {"M+", DeskKey::MemoryPlus},    {"M-", DeskKey::MemoryMinus},
         {"RM", DeskKey::RecallMemory},  {"CM", DeskKey::ClearMemory},
         {"GT", DeskKey::GrandTotal},    {"tax+", DeskKey::TaxIncluded},
-        {"tax-", DeskKey::TaxExcluded},
+        {"tax-", DeskKey::TaxExcluded}, {"cost", DeskKey::Cost},
+        {"sell", DeskKey::Sell},        {"margin", DeskKey::Margin},
     };
     static const std::map<std::string, int> kPlaces = {
         {"places=F", 0}, {"places=5", 1}, {"places=4", 2}, {"places=3", 3},

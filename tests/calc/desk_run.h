@@ -3,6 +3,7 @@
 #include "calc/desk_engine.h"
 #include "calc/desk_roll.h"
 
+#include <gtest/gtest.h>
 #include <sstream>
 #include <string>
 #include <string_view>
@@ -12,8 +13,9 @@ namespace vizadivu {
 
 // A main-window calculator after start-up and becoming active, driven by a line of keys:
 // numbers ("200", "1.5"), "+ - * / = %", "sqrt", "neg", "back", "CE", "C", "CA", "M+",
-// "M-", "RM", "CM", "GT", "tax+", "tax-", "places=F|5..0", "round=up|cut", "rate=R" and
-// "activate", blank-separated. The figures of every press go on its roll.
+// "M-", "RM", "CM", "GT", "tax+", "tax-", "cost", "sell", "margin", "places=F|5..0",
+// "round=up|cut", "rate=R" and "activate", blank-separated. The figures of every press go on its
+// roll.
 class DeskRun {
   public:
     DeskRun() : engine(shared) {
@@ -49,5 +51,22 @@ class DeskRun {
 
     void step(const std::string& word);
 };
+
+// A line of keys and the display and operator indicator it leaves.
+struct DisplayCase {
+    const char* keys;
+    const char* display;
+    const char* operatorIndicator;
+};
+
+// Runs each case on a fresh calculator.
+template <std::size_t N> void expectDisplayCases(const DisplayCase (&cases)[N]) {
+    for (const DisplayCase& c : cases) {
+        DeskRun run;
+        run.keys(c.keys);
+        EXPECT_EQ(run.display(), c.display) << c.keys;
+        EXPECT_EQ(run.engine.display().operatorIndicator, c.operatorIndicator) << c.keys;
+    }
+}
 
 } // namespace vizadivu

@@ -5,24 +5,8 @@
 namespace vizadivu {
 namespace {
 
-// A line of keys (rate and selectors as steps) and the display and indicator it leaves.
-struct TaxCase {
-    const char* keys;
-    const char* display;
-    const char* operatorIndicator;
-};
-
-template <std::size_t N> void expectTaxCases(const TaxCase (&cases)[N]) {
-    for (const TaxCase& c : cases) {
-        DeskRun run;
-        run.keys(c.keys);
-        EXPECT_EQ(run.display(), c.display) << c.keys;
-        EXPECT_EQ(run.engine.display().operatorIndicator, c.operatorIndicator) << c.keys;
-    }
-}
-
 TEST(DeskTax, KeysGiveTheResultTheTaxAndTheResultAgain) {
-    const TaxCase cases[] = {
+    const DisplayCase cases[] = {
         {"1000 tax+", "1,100.", "税込"},
         // The result stands as typed: the entry's 13 characters.
         {"1000 tax-", "909.090909090", "税抜"},
@@ -56,11 +40,11 @@ TEST(DeskTax, KeysGiveTheResultTheTaxAndTheResultAgain) {
         // The indicator stays until the next key.
         {"1000 tax+ 5", "11,005.", ""},
     };
-    expectTaxCases(cases);
+    expectDisplayCases(cases);
 }
 
 TEST(DeskTax, ResultStandsAsATypedNumber) {
-    const TaxCase cases[] = {
+    const DisplayCase cases[] = {
         {"1000 tax+ + 500 =", "1,600.", "＝"},
         {"100 + 50 = tax+", "165.", "税込"},
         // A typed number after a result meets the kept operand: 165 + 50.
@@ -74,7 +58,7 @@ TEST(DeskTax, ResultStandsAsATypedNumber) {
         {"places=2 99 tax- 5", "905.", ""},
         {"2 * 3 = tax+ =", "13.2", "＝"},
     };
-    expectTaxCases(cases);
+    expectDisplayCases(cases);
 }
 
 TEST(DeskTax, LeavesMemoryAndGrandTotalAlone) {

@@ -1,8 +1,10 @@
+#include "calc/desk_key_table.h"
 #include "calc/desk_roll.h"
 #include "calc/desk_shared_state.h"
 #include "calc/vizadivu_window.h"
 #include "common/atomic_file.h"
 #include "common/leading_number.h"
+#include "shell/key_codes.h"
 #include "shell/settings_record.h"
 #include "shell/window_setup.h"
 #include "support/layout_checks.h"
@@ -11,6 +13,7 @@
 
 #include <QAction>
 #include <QDialog>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
@@ -18,6 +21,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QScreen>
+#include <QSet>
 #include <QSlider>
 #include <QTest>
 #include <QTimer>
@@ -116,6 +120,68 @@ TEST_F(MainWindowTest, KeysReachTheCalculatorThroughTheKeyBox) {
     type(Qt::Key_5);
     type(Qt::Key_P); // %
     EXPECT_EQ(display(), QStringLiteral("30."));
+}
+
+// Keys the keyboard table leaves free: Escape clears, Ctrl+Q ends as 終了 does, and the
+// selectors move from the keyboard, by their menu's shortcuts or by Tab and the arrows.
+TEST_F(MainWindowTest, FreeKeysClearEndAndMoveTheSelectors) {
+    start();
+    // Shortcuts reach an active window only.
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+    auto* sld1 = window->findChild<QSlider*>("SLD1");
+    auto* sld2 = window->findChild<QSlider*>("SLD2");
+    auto* keyBox = window->findChild<QLineEdit*>("Text1");
+    for (int key : {Qt::Key_1, Qt::Key_2, Qt::Key_Plus}) {
+        type(key);
+    }
+    type(Qt::Key_Escape);
+    EXPECT_EQ(display(), QStringLiteral("0."));
+    EXPECT_EQ(label("Label12"), QString()) << "the pending + is gone, as with C";
+
+    const std::pair<const char*, QKeySequence> shortcuts[] = {
+        {"M11", QKeySequence(Qt::CTRL | Qt::Key_Q)},
+        {"M71", QKeySequence(Qt::CTRL | Qt::Key_BracketLeft)},
+        {"M72", QKeySequence(Qt::CTRL | Qt::Key_BracketRight)},
+        {"M74", QKeySequence(Qt::CTRL | Qt::Key_Backslash)},
+    };
+    for (const auto& [name, shortcut] : shortcuts) {
+        EXPECT_EQ(window->findChild<QAction*>(name)->shortcut(), shortcut) << name;
+    }
+    // Two places and cut, by the shortcuts typed into the key box: 2 ÷ 3 gives 0.66.
+    for (int i = 0; i < 6; ++i) {
+        type(Qt::Key_BracketRight, Qt::ControlModifier);
+    }
+    type(Qt::Key_BracketLeft, Qt::ControlModifier);
+    type(Qt::Key_BracketLeft, Qt::ControlModifier);
+    EXPECT_EQ(sld1->value(), 4);
+    type(Qt::Key_Backslash, Qt::ControlModifier);
+    EXPECT_EQ(sld2->value(), 1);
+    for (int key : {Qt::Key_2, Qt::Key_Slash, Qt::Key_3, Qt::Key_Return}) {
+        type(key);
+    }
+    EXPECT_EQ(display(), QStringLiteral("0.66"));
+    EXPECT_TRUE(keyBox->hasFocus());
+
+    // Tab reaches the decimal places; the arrows move them and keep the keyboard there; a
+    // digit goes back to the calculator.
+    type(Qt::Key_Tab);
+    ASSERT_TRUE(sld1->hasFocus());
+    QTest::keyClick(sld1, Qt::Key_Right);
+    QTest::keyClick(sld1, Qt::Key_Right);
+    EXPECT_EQ(sld1->value(), 6);
+    EXPECT_TRUE(sld1->hasFocus());
+    QTest::keyClick(sld1, Qt::Key_Tab);
+    ASSERT_TRUE(sld2->hasFocus());
+    QTest::keyClick(sld2, Qt::Key_Left);
+    EXPECT_EQ(sld2->value(), 0);
+    QTest::keyClick(sld2, Qt::Key_7);
+    EXPECT_TRUE(keyBox->hasFocus());
+    EXPECT_EQ(display(), QStringLiteral("7."));
+    type(Qt::Key_Slash);
+    type(Qt::Key_2);
+    type(Qt::Key_Return);
+    EXPECT_EQ(display(), QStringLiteral("4.")) << "0 places, 5/4";
 }
 
 TEST_F(MainWindowTest, ZeroDivisionIsAMessage) {
@@ -300,6 +366,80 @@ TEST_F(MainWindowTest, TaxMenuWorksTheEngineAndKeepsTheRate) {
     EXPECT_EQ(app.sound.requests, std::vector<std::string>{"beep"});
 }
 
+TEST_F(MainWindowTest, PricingMenuAndShortcutsWorkTheKeys) {
+    start();
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+    for (int key : {Qt::Key_1, Qt::Key_2, Qt::Key_0, Qt::Key_0}) {
+        type(key);
+    }
+    type(Qt::Key_G, Qt::ControlModifier); // 原価
+    EXPECT_EQ(label("Label12"), QStringLiteral("原価"));
+    for (int key : {Qt::Key_2, Qt::Key_0, Qt::Key_0, Qt::Key_0}) {
+        type(key);
+    }
+    type(Qt::Key_B, Qt::ControlModifier); // 売価
+    EXPECT_EQ(display(), QStringLiteral("40."));
+    EXPECT_EQ(label("Label12"), QStringLiteral("粗利率"));
+    type(Qt::Key_B, Qt::ControlModifier);
+    EXPECT_EQ(display(), QStringLiteral("800."));
+    EXPECT_EQ(label("Label12"), QStringLiteral("粗利"));
+    EXPECT_EQ(roll.size(), 4u);
+
+    for (const char* key : {"Command2", "Command5"}) {
+        click(key);
+    }
+    trigger("M63"); // 粗利率
+    for (const char* key : {"Command2", "Command10"}) {
+        click(key);
+    }
+    type(Qt::Key_R, Qt::ControlModifier); // 粗利率 again replaces what it holds
+    EXPECT_EQ(label("Label12"), QStringLiteral("粗利率"));
+    for (const char* key : {"Command2", "Command10", "Command10", "Command10"}) {
+        click(key);
+    }
+    trigger("M61"); // 原価
+    EXPECT_EQ(display(), QStringLiteral("2,500."));
+    EXPECT_EQ(label("Label12"), QStringLiteral("売価"));
+    click("Command12"); // C
+    click("Command9");
+    trigger("M62");
+    EXPECT_EQ(label("Label12"), QStringLiteral("売価")) << "C emptied what was held";
+
+    const std::pair<const char*, QKeySequence> items[] = {
+        {"M61", QKeySequence(Qt::CTRL | Qt::Key_G)},
+        {"M62", QKeySequence(Qt::CTRL | Qt::Key_B)},
+        {"M63", QKeySequence(Qt::CTRL | Qt::Key_R)},
+    };
+    const QList<QAction*> popup = window->findChild<QMenu*>("DisplayMenu")->actions();
+    for (const auto& [name, shortcut] : items) {
+        auto* item = window->findChild<QAction*>(name);
+        EXPECT_EQ(item->shortcut(), shortcut) << name;
+        EXPECT_TRUE(popup.contains(item)) << name;
+    }
+    EXPECT_EQ(window->findChild<QMenu*>("M6")->title(), QStringLiteral("利益計算(&P)"));
+}
+
+// Every shortcut of the window is its own, and none takes a key the keyboard table gives
+// the calculator (the table looks at no modifier, so Ctrl+P would be "％").
+TEST_F(MainWindowTest, ShortcutsAreUniqueAndLeaveTheKeyTableAlone) {
+    start();
+    QSet<QKeySequence> seen;
+    for (QAction* action : window->findChildren<QAction*>()) {
+        const QKeySequence shortcut = action->shortcut();
+        if (shortcut.isEmpty()) {
+            continue;
+        }
+        EXPECT_FALSE(seen.contains(shortcut)) << shortcut.toString().toStdString();
+        seen.insert(shortcut);
+        const QKeyCombination combination = shortcut[0];
+        const QKeyEvent event(QEvent::KeyPress, combination.key(), combination.keyboardModifiers());
+        EXPECT_FALSE(deskKeyForVirtualKey(windowsKeyCode(event)))
+            << shortcut.toString().toStdString();
+    }
+    EXPECT_GE(seen.size(), 10);
+}
+
 TEST_F(MainWindowTest, OtherRateDialogRefusesWhatIsNoRate) {
     start();
     const auto answer = [this](const char* text) {
@@ -460,6 +600,15 @@ TEST_F(MainWindowTest, OffSavesAPositionOnTheScreen) {
     start();
     window->move(-5000, -5000);
     click("Command25");
+    EXPECT_EQ(settingsFile(), "0,0,0,,,,\r\n");
+}
+
+TEST_F(MainWindowTest, ControlQEndsAsTheEndItemDoes) {
+    start();
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+    window->move(-5000, -5000);
+    type(Qt::Key_Q, Qt::ControlModifier);
     EXPECT_EQ(settingsFile(), "0,0,0,,,,\r\n");
 }
 

@@ -42,7 +42,8 @@ constexpr NamedKey kKeys[] = {
     {"back", DeskKey::DeleteLast},  {"CE", DeskKey::ClearEntry},    {"C", DeskKey::Clear},
     {"CA", DeskKey::ClearAll},      {"M+", DeskKey::MemoryPlus},    {"M-", DeskKey::MemoryMinus},
     {"RM", DeskKey::RecallMemory},  {"CM", DeskKey::ClearMemory},   {"GT", DeskKey::GrandTotal},
-    {"tax+", DeskKey::TaxIncluded}, {"tax-", DeskKey::TaxExcluded},
+    {"tax+", DeskKey::TaxIncluded}, {"tax-", DeskKey::TaxExcluded}, {"cost", DeskKey::Cost},
+    {"sell", DeskKey::Sell},        {"margin", DeskKey::Margin},
 };
 
 // "places=F" is position 0, "places=5" … "places=0" are positions 1 … 6.
@@ -112,7 +113,8 @@ int runDesk(const ProbeArguments& args) {
         const auto step = parseStep(args[i]);
         if (!step) {
             return usageError("desk [--roll] KEY... (0-9 . + - * / = % sqrt neg back CE C CA M+ "
-                              "M- RM CM GT tax+ tax- places=F|5..0 round=up|cut rate=R "
+                              "M- RM CM GT tax+ tax- cost sell margin places=F|5..0 round=up|cut "
+                              "rate=R "
                               "activate)");
         }
         steps.push_back(*step);
