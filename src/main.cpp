@@ -5,6 +5,7 @@
 #include "shell/display_guard.h"
 #include "shell/platform_choice.h"
 #include "shell/qt_ports.h"
+#include "shell/running_copies.h"
 #include "shell/standard_keys.h"
 #include "shell/utf8_locale.h"
 #include "suite_windows.h"
@@ -41,8 +42,9 @@ int main(int argc, char** argv) {
         ports.messages.show("VO電卓DX", folders.problem, MessageIcon::Warning);
     }
     removeStaleTemporaryFiles(context.appFolder);
+    const RunningCopies copies(context.appFolder);
     ToolValues values;
     registerSuiteWindows(context.navigator, values);
-    context.navigator.show("VIZadivu");
+    setOffFromEarlierCopies(context.navigator.show("VIZadivu"), copies.earlierCopies());
     return app.exec();
 }

@@ -4,7 +4,9 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QGridLayout>
 #include <QMessageBox>
+#include <QSpacerItem>
 
 namespace vizadivu {
 namespace {
@@ -25,6 +27,22 @@ QMessageBox::Icon qtIcon(MessageIcon icon) {
     return QMessageBox::NoIcon;
 }
 
+// Keeps the box wide enough for the window manager to show the whole title beside its
+// buttons: a short message would otherwise make the title bar cut "Check" to "C...ck".
+void makeRoomForTitle(QMessageBox& box) {
+    QFont titleFont = box.font();
+    titleFont.setBold(true);
+    // Room for the title bar's icon and its close, minimise and maximise buttons.
+    const int titleBarButtons = 4 * minimumControlPixels() + 24;
+    const int wanted =
+        QFontMetrics(titleFont).horizontalAdvance(box.windowTitle()) + titleBarButtons;
+    auto* grid = qobject_cast<QGridLayout*>(box.layout());
+    if (grid) {
+        grid->addItem(new QSpacerItem(wanted, 0, QSizePolicy::Minimum, QSizePolicy::Minimum),
+                      grid->rowCount(), 0, 1, grid->columnCount());
+    }
+}
+
 int run(const std::string& title, const std::string& text, MessageIcon icon,
         QMessageBox::StandardButtons buttons,
         QMessageBox::StandardButton defaultButton = QMessageBox::NoButton) {
@@ -34,6 +52,7 @@ int run(const std::string& title, const std::string& text, MessageIcon icon,
         button->setFixedSize(dialogButtonSize());
     }
     box.setDefaultButton(defaultButton);
+    makeRoomForTitle(box);
     return box.exec();
 }
 

@@ -5,16 +5,22 @@
 #include "shell/settings_record.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QScreen>
+#include <QTimer>
 #include <QWidget>
+#include <QWindow>
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 namespace vizadivu {
 namespace {
+
+std::optional<QPoint> placeOnScreen(const QWidget* window);
 
 // Lets Enter press the button that has the focus (Qt does that only inside dialogs).
 class EnterPressesButton : public QObject {
@@ -48,13 +54,58 @@ class KeepsOnScreen : public QObject {
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
         auto* window = static_cast<QWidget*>(watched);
-        if (event->type() == QEvent::Show ||
-            (event->type() == QEvent::Resize && window->isVisible())) {
+        if (event->type() == QEvent::Show) {
+            keepOnScreen(window);
+            // Again once it stands on the desktop, in case showing changed its size. A plain
+            // move would now land the frame a title bar lower, while the window manager has
+            // yet to tell Qt about the frame: only a frame position says where it goes.
+            QTimer::singleShot(0, window, [window] {
+                const std::optional<QPoint> place = placeOnScreen(window);
+                if (place && window->windowHandle()) {
+                    window->windowHandle()->setFramePosition(*place);
+                }
+            });
+        } else if (event->type() == QEvent::Resize && window->isVisible()) {
             keepOnScreen(window);
         }
         return false;
     }
 };
+
+bool frameKnown(const QWidget* window) {
+    return window->frameGeometry().size() != window->size();
+}
+
+// The frame the window manager draws around our windows, taken from a window of ours it has
+// framed already. Before the first is framed it is guessed on the large side (a tall title
+// bar and thick borders): a window then stands a little higher than it might, never partly
+// below the screen, since moving it once the frame is drawn is not reliable.
+QMargins expectedFrameMargins() {
+    for (const QWidget* other : QApplication::topLevelWidgets()) {
+        if (other->isVisible() && frameKnown(other)) {
+            const QRect frame = other->frameGeometry();
+            const QRect inner = other->geometry();
+            return {inner.left() - frame.left(), inner.top() - frame.top(),
+                    frame.right() - inner.right(), frame.bottom() - inner.bottom()};
+        }
+    }
+    const int border = twips(120);
+    return {border, twips(600), border, border};
+}
+
+// Where the window's frame must stand to be wholly on a screen; nothing when it already is.
+std::optional<QPoint> placeOnScreen(const QWidget* window) {
+    QList<QRect> areas;
+    for (const QScreen* screen : QGuiApplication::screens()) {
+        areas << screen->availableGeometry();
+    }
+    const QRect frame = outerFrame(window);
+    const QPoint place = placedOnScreens(frame, areas);
+    if (place == frame.topLeft()) {
+        return std::nullopt;
+    }
+    return place;
+}
 
 const char* const finishedProperty = "vizadivuFinished";
 
@@ -64,6 +115,13 @@ double logicalDpi() {
 }
 
 } // namespace
+
+QRect outerFrame(const QWidget* window) {
+    if (frameKnown(window)) {
+        return window->frameGeometry();
+    }
+    return {window->pos(), window->size().grownBy(expectedFrameMargins())};
+}
 
 void finishWindow(QWidget* window) {
     auto* enterFilter = new EnterPressesButton(window);
@@ -102,16 +160,9 @@ void keepOwnSize(QWidget* window) {
 }
 
 void keepOnScreen(QWidget* window) {
-    QList<QRect> areas;
-    for (const QScreen* screen : QGuiApplication::screens()) {
-        areas << screen->availableGeometry();
-    }
-    const QRect frame = window->frameGeometry();
-    const QPoint shift = placedOnScreens(frame, areas) - frame.topLeft();
-    if (!shift.isNull()) {
-        // Moved by the difference: move() and pos() agree on what they mean whether or not
-        // the frame is known yet.
-        window->move(window->pos() + shift);
+    if (const std::optional<QPoint> place = placeOnScreen(window)) {
+        // move() and pos() agree on what they mean whether or not the frame is known yet.
+        window->move(window->pos() + (*place - outerFrame(window).topLeft()));
     }
 }
 
@@ -140,14 +191,13 @@ void placeAtMainWindowPosition(QWidget* window, const std::filesystem::path& set
     if (!settings) {
         return;
     }
-    // The size is final only once the style sheet has polished every control; before it is
-    // shown the window has no frame, so its own width stands for the outer one.
+    // The size is final only once the style sheet has polished every control.
     window->ensurePolished();
     window->adjustSize();
     const QScreen* screen = QGuiApplication::primaryScreen();
     double left = settings->left;
     if (screen) {
-        left = toolWindowLeft(left, pixelsToTwips(window->frameGeometry().width()),
+        left = toolWindowLeft(left, pixelsToTwips(outerFrame(window).width()),
                               pixelsToTwips(screen->geometry().width()));
     }
     window->move(twips(left), twips(settings->top));

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 
+class QRect;
 class QSize;
 class QWidget;
 
@@ -22,8 +23,14 @@ bool isFinishedWindow(const QWidget* window);
 // of Japanese text in every text label, so that no text shown later makes it grow.
 void keepOwnSize(QWidget* window);
 
-// Moves the window wholly inside the available area of the screen that holds most of it.
+// Moves the window wholly inside the available area of the screen that holds most of it,
+// its frame (title bar and borders) included.
 void keepOnScreen(QWidget* window);
+
+// The window's outer place and size: its frame once the window manager has framed it, before
+// that the frame it will get (as large as that of a framed window of ours, or a generous guess
+// while none is framed).
+QRect outerFrame(const QWidget* window);
 
 // Moves the focus to `target` with the focus frame showing, so that a person sees where the
 // next Enter goes even before they have pressed Tab.

@@ -238,8 +238,10 @@ TEST_F(HizukeWindowTest, KeptOnScreenWhenTheStoredLeftIsTooFarRight) {
     writeSettings("99000,240,0,,,,\r\n");
     open();
     const int screenWidth = QGuiApplication::primaryScreen()->geometry().width();
-    // The window is placed before it is framed, so its own width is what counts.
-    EXPECT_NEAR(window->x(), screenWidth - window->width() - twips(20), 1);
+    // Placed before it is framed, the window counts the frame it expects, at most the guess.
+    const int right = window->frameGeometry().right() + 1;
+    EXPECT_LE(right, screenWidth - twips(20));
+    EXPECT_GE(right, screenWidth - twips(20) - twips(240));
     EXPECT_EQ(window->y(), twips(240));
 }
 

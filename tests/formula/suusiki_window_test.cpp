@@ -357,9 +357,11 @@ TEST_F(SuusikiWindowTest, StandsWhereTheCalculatorStood) {
 TEST_F(SuusikiWindowTest, StaysInsideTheRightScreenEdge) {
     std::ofstream(app.folder.path() / "DIZOD.DAT", std::ios::binary) << "30000,300,0,,,,\r\n";
     open();
-    const double screenWidth = pixelsToTwips(QGuiApplication::primaryScreen()->geometry().width());
-    const double width = pixelsToTwips(window->geometry().width());
-    EXPECT_NEAR(window->pos().x(), twips(screenWidth - width - 20), 1);
+    const int screenWidth = QGuiApplication::primaryScreen()->geometry().width();
+    // Placed before it is framed, the window counts the frame it expects, at most the guess.
+    const int right = window->frameGeometry().right() + 1;
+    EXPECT_LE(right, screenWidth - twips(20));
+    EXPECT_GE(right, screenWidth - twips(20) - twips(240));
     EXPECT_EQ(window->pos().y(), twips(300));
 }
 

@@ -5,10 +5,13 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QFileDialog>
+#include <QHeaderView>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QTest>
 #include <QTimer>
+#include <QTreeView>
+#include <filesystem>
 #include <fstream>
 #include <functional>
 #include <gtest/gtest.h>
@@ -116,6 +119,50 @@ TEST_F(QtFileDialogPortTest, DialogsWithoutATitleGetAJapaneseOne) {
         EXPECT_EQ((port.*choose)(request()), std::nullopt);
         EXPECT_EQ(title, QString::fromUtf8(expected));
     }
+}
+
+TEST_F(QtFileDialogPortTest, EachKindOfFileOpensInTheFolderLastUsedForIt) {
+    std::filesystem::create_directory(folder.path() / "tapes");
+    std::ofstream(folder.path() / "tapes" / "a.KSN") << "1\r\n";
+    whenDialogOpens([this](QFileDialog& dialog) {
+        typeNameAndAccept(dialog, QString::fromStdString(inFolder("tapes/a.KSN")));
+    });
+    EXPECT_EQ(port.chooseFileToOpen(request()), inFolder("tapes/a.KSN"));
+
+    const auto folderShown = [this](const std::string& filter) {
+        QString shown;
+        whenDialogOpens([&shown](QFileDialog& dialog) {
+            shown = dialog.directory().absolutePath();
+            dialog.reject();
+        });
+        port.chooseFileToSave({"", folder.path().string(), filter, {}});
+        return shown.toStdString();
+    };
+    EXPECT_EQ(folderShown(kTapeFilter), inFolder("tapes"));
+    EXPECT_EQ(folderShown("ﾃｷｽﾄ (*.CSV)|*.CSV"), folder.path().string())
+        << "another kind of file still opens where its tool asks";
+}
+
+TEST_F(QtFileDialogPortTest, ColumnsShowTheirWholeText) {
+    createFile(std::string(60, 'n') + ".KSN");
+    QStringList cut;
+    whenDialogOpens([&cut](QFileDialog& dialog) {
+        auto* list = dialog.findChild<QTreeView*>(QStringLiteral("treeView"));
+        ASSERT_NE(list, nullptr);
+        ASSERT_TRUE(QTest::qWaitFor([list] {
+            return list->model()->rowCount(list->rootIndex()) > 0 && list->columnWidth(0) > 300;
+        }));
+        const QModelIndex row = list->model()->index(0, 0, list->rootIndex());
+        for (int column = 0; column < list->header()->count(); ++column) {
+            const QString text = row.siblingAtColumn(column).data().toString();
+            if (list->columnWidth(column) < list->fontMetrics().horizontalAdvance(text)) {
+                cut << text;
+            }
+        }
+        dialog.reject();
+    });
+    port.chooseFileToOpen(request());
+    EXPECT_TRUE(cut.isEmpty()) << cut.join(" | ").toStdString();
 }
 
 } // namespace

@@ -34,5 +34,22 @@ TEST(QtMessageBoxPort, ButtonsAreJapaneseAndAllOneSize) {
     EXPECT_EQ(sizes[1], dialogButtonSize());
 }
 
+TEST(QtMessageBoxPort, ABoxIsWideEnoughForItsWholeTitle) {
+    QtMessageBoxPort port;
+    const QString title = QStringLiteral("営業日計算の休日ファイルと年末年始の設定ファイル");
+    int width = 0;
+    QTimer::singleShot(0, [&width] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        ASSERT_NE(box, nullptr);
+        width = box->width();
+        box->accept();
+    });
+    port.show(title.toStdString(), "！", MessageIcon::Warning);
+    QFont bold = QApplication::font();
+    bold.setBold(true);
+    // The title, the window icon and three title-bar buttons.
+    EXPECT_GE(width, QFontMetrics(bold).horizontalAdvance(title) + 4 * minimumControlPixels());
+}
+
 } // namespace
 } // namespace vizadivu

@@ -62,6 +62,29 @@ class StandardKeysTest : public ::testing::Test {
     int helps = 0;
 };
 
+TEST_F(StandardKeysTest, CtrlQIsTheEndItemAndF1TheHelpItemShownInTheMenu) {
+    QMainWindow* shown = window(true, true);
+    EXPECT_EQ(endAction->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_Q));
+    EXPECT_EQ(helpAction->shortcut(), QKeySequence(Qt::Key_F1));
+    QTest::keyClick(entry, Qt::Key_Q, Qt::ControlModifier);
+    QTest::keyClick(entry, Qt::Key_F1);
+    EXPECT_EQ(ends, 1);
+    EXPECT_EQ(buttonEnds, 0);
+    EXPECT_EQ(helps, 1);
+    EXPECT_TRUE(shown->isVisible());
+}
+
+TEST_F(StandardKeysTest, WithoutMenuItemsCtrlQPressesTheEndButtonAndF1OpensTheManual) {
+    window(false, false);
+    const std::size_t opened = documents->opened.size();
+    QTest::keyClick(entry, Qt::Key_Q, Qt::ControlModifier);
+    QTest::qWait(300);
+    QTest::keyClick(entry, Qt::Key_F1);
+    EXPECT_EQ(buttonEnds, 1);
+    ASSERT_EQ(documents->opened.size(), opened + 1);
+    EXPECT_TRUE(documents->opened.back().ends_with("ZIDURIRODE.pdf"));
+}
+
 TEST_F(StandardKeysTest, EscapeFromAMenuGivesTheKeyboardBackWithItsFocusDrawn) {
     QMainWindow* shown = window(true, true);
     QTest::keyClick(entry, Qt::Key_F, Qt::AltModifier);
