@@ -1,5 +1,6 @@
 #include "date/business_day_entries.h"
 
+#include "common/full_width_text.h"
 #include "common/leading_number.h"
 #include "date/date_details.h"
 
@@ -15,7 +16,7 @@ constexpr double kCountLimit = 1e7;
 } // namespace
 
 std::variant<std::int64_t, std::string_view> readBusinessDayCount(std::string_view text) {
-    const double number = readLeadingNumber(text);
+    const double number = readLeadingNumber(foldFullWidth(text));
     if (!(number == std::trunc(number)) || number == 0) {
         return kZeroBusinessDaysMessage;
     }

@@ -1,5 +1,6 @@
 #include "date/date_calculator.h"
 
+#include "common/full_width_text.h"
 #include "common/leading_number.h"
 #include "common/number_pattern.h"
 #include "date/date_messages.h"
@@ -39,7 +40,9 @@ DateCalculator::Slot DateCalculator::slot(DateSide side) {
     return {held_.calcDate, held_.calcNum, screen_.calc};
 }
 
-DateOutcome DateCalculator::confirm(DateSide side, ConfirmKey key, std::string_view text) {
+DateOutcome DateCalculator::confirm(DateSide side, ConfirmKey key, std::string_view typed) {
+    // "．" typed by an input method clears a side as "." does.
+    const std::string text = foldFullWidth(typed);
     if (side == DateSide::Calc && key == ConfirmKey::Enter && text.empty() && held_.startNum) {
         return applyTodayRule();
     }
@@ -163,7 +166,7 @@ DateOutcome DateCalculator::calculateAddedDays() {
 }
 
 DateOutcome DateCalculator::enterDayCount(std::string_view text) {
-    const double count = readLeadingNumber(text);
+    const double count = readLeadingNumber(foldFullWidth(text));
     held_.dayCount = count;
     screen_.dayCount = formatNumber(count, "######0 ");
     return {std::nullopt, DateFocus::Command5};

@@ -46,6 +46,7 @@ class DateCalculator {
   public:
     explicit DateCalculator(const ClockPort& clock, HeldDates held = {});
 
+    // Full-width digits, as an input method types them, count as digits in every entry.
     DateOutcome confirm(DateSide side, ConfirmKey key, std::string_view text);
     DateOutcome calculateElapsedDays();
     DateOutcome calculateAddedDays();

@@ -1,5 +1,6 @@
 #include "date/date_entry.h"
 
+#include "common/full_width_text.h"
 #include "common/leading_number.h"
 #include "date/date_messages.h"
 #include "date/entry_characters.h"
@@ -77,7 +78,7 @@ composeGregorianDate(const std::vector<std::string>& characters) {
 
 std::variant<ComposedDate, std::string_view> composeDateEntry(std::string_view text,
                                                               ConfirmKey key) {
-    const std::vector<std::string> characters = splitCharacters(text);
+    const std::vector<std::string> characters = splitCharacters(foldFullWidth(text));
     if (!characters.empty() && findEntryEra(characters.front())) {
         return composeEraDate(key, characters);
     }

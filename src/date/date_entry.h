@@ -22,6 +22,7 @@ struct ComposedDate {
 
 // The checks of a typed date in their order: the era forms with their lengths and limits,
 // then eight Gregorian characters, month, day and range. The composed date or the warning.
+// Full-width digits, as an input method types them, are digits here too.
 std::variant<ComposedDate, std::string_view> composeDateEntry(std::string_view text,
                                                               ConfirmKey key);
 

@@ -16,6 +16,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QShortcut>
 #include <QShowEvent>
 #include <QSpinBox>
 #include <QTableWidget>
@@ -63,6 +64,9 @@ EIGYOBI::EIGYOBI(AppContext& context, QWidget* owner)
     closeRow->addStretch();
     closeRow->addWidget(makeButton("CloseButton", QStringLiteral("閉じる"), &EIGYOBI::closeWindow));
     column->addLayout(closeRow);
+    // Escape closes it, as it closes the roll and the dialogs.
+    connect(new QShortcut(QKeySequence(Qt::Key_Escape), this), &QShortcut::activated, this,
+            &EIGYOBI::closeWindow);
 
     loadYearEndRule();
     connect(yearEnd_, &QCheckBox::toggled, this, &EIGYOBI::changeYearEndRule);

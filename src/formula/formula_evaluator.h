@@ -21,7 +21,8 @@ struct Evaluation {
 // Evaluates a formula by rewriting its text: the syntax checks, expansion of Pi and of the
 // slot letters, replacement of function calls by their values, then reduction of the
 // arithmetic, innermost parentheses first. `currentSlot` (0 = A) is the slot the formula
-// belongs to, which it may not refer to.
+// belongs to, which it may not refer to. The full-width forms that an input method types
+// are read as their ASCII characters, in the formula and in the slots alike.
 Evaluation evaluateFormula(const std::string& formula, const SlotFormulas& slots, int currentSlot);
 
 } // namespace vizadivu

@@ -32,7 +32,9 @@ void FormulaSession::store(const std::string& formula) {
     slots_.store(currentSlot_, formula);
     writeSlots(stored);
     boxText_ = formula;
+    formula_ = formula;
     working_ = formula;
+    evaluated_ = false;
 }
 
 Evaluation FormulaSession::evaluate(const std::string& formula) {
@@ -40,16 +42,16 @@ Evaluation FormulaSession::evaluate(const std::string& formula) {
     Evaluation evaluation = evaluateFormula(formula, slots_.formulas(), currentSlot_);
     answer_ = evaluation.display;
     working_ = evaluation.workingExpression;
-    if (evaluation.lastReduction) {
-        lastReduction_ = *evaluation.lastReduction;
-    }
+    evaluated_ = true;
     return evaluation;
 }
 
 void FormulaSession::select(int slot) {
     currentSlot_ = slot;
     boxText_ = slots_.formula(slot);
+    formula_ = boxText_;
     working_ = boxText_.empty() ? "0" : boxText_;
+    evaluated_ = false;
     headText_ = slots_.head(slot, 3);
 }
 
@@ -81,7 +83,11 @@ bool FormulaSession::saveFormulaFile(const std::filesystem::path& path) const {
 }
 
 std::vector<std::string> FormulaSession::printout() const {
-    return formulaPrintout(slots_, currentSlot_, working_, lastReduction_);
+    const Evaluation now = evaluateFormula(formula_, slots_.formulas(), currentSlot_);
+    const std::string result =
+        now.beep ? now.display : now.lastReduction.value_or(std::string("0"));
+    return formulaPrintout(slots_, currentSlot_, evaluated_ ? now.workingExpression : working_,
+                           result);
 }
 
 SlotFileContents FormulaSession::loadSlots() {
@@ -104,7 +110,9 @@ void FormulaSession::writeSlots(const SlotTable& stored) {
 void FormulaSession::makeFirstSlotCurrent() {
     currentSlot_ = 0;
     boxText_ = slots_.formula(0);
+    formula_ = boxText_;
     working_ = boxText_;
+    evaluated_ = false;
     headText_ = slots_.head(0, 2);
 }
 

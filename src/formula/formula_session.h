@@ -47,8 +47,9 @@ class FormulaSession {
     bool openFormulaFile(const std::filesystem::path& path);
     // Writes the slots to a formula file; false when that failed.
     bool saveFormulaFile(const std::filesystem::path& path) const;
-    // The lines of the printout: the current formula as last worked on, its result, a rule
-    // and every non-empty slot.
+    // The lines of the printout: the current formula as last worked on, its value now (the
+    // slots it refers to may have changed, and a formula picked but not calculated has no
+    // result yet), a rule and every non-empty slot.
     std::vector<std::string> printout() const;
 
     const SlotTable& slotTable() const { return slots_; }
@@ -77,8 +78,10 @@ class FormulaSession {
     std::string boxText_;
     std::string headText_;
     std::string answer_;
+    // The formula last stored, picked or loaded, and the working expression it gave.
+    std::string formula_;
     std::string working_;
-    std::string lastReduction_;
+    bool evaluated_ = false;
 };
 
 } // namespace vizadivu

@@ -1,5 +1,7 @@
 #include "formula/formula_text.h"
 
+#include "common/full_width_text.h"
+
 namespace vizadivu {
 namespace {
 
@@ -19,7 +21,24 @@ std::size_t offsetOfCharacter(std::string_view text, std::size_t count) {
     return offset;
 }
 
+// The UTF-8 of the full-width form of an ASCII character from "!" to "~" (U+FF01–U+FF5E).
+std::string fullWidthForm(char ascii) {
+    const unsigned codePoint = 0xFF01u + static_cast<unsigned>(ascii - '!');
+    return {static_cast<char>(0xE0u | (codePoint >> 12)),
+            static_cast<char>(0x80u | ((codePoint >> 6) & 0x3Fu)),
+            static_cast<char>(0x80u | (codePoint & 0x3Fu))};
+}
+
 } // namespace
+
+std::string asciiFormula(std::string_view text) {
+    std::string ascii = foldFullWidth(text);
+    for (char c = '!'; c <= '~'; ++c) {
+        replaceRepeatedly(ascii, fullWidthForm(c), std::string_view(&c, 1));
+    }
+    replaceRepeatedly(ascii, "−", "-");
+    return ascii;
+}
 
 bool isDigit(char c) {
     return c >= '0' && c <= '9';

@@ -20,6 +20,12 @@ std::string withoutLeadingCharacters(std::string_view text, std::size_t count);
 // The first `count` characters of text.
 std::string leadingCharacters(std::string_view text, std::size_t count);
 
+// The formula as the evaluator reads it: the full-width forms of ASCII characters that a
+// Japanese input method types ("１＋２", "Ｓｉｎ（３０）") as those characters, the
+// ideographic space as a blank and the minus sign "−" as "-". Everything else stays, for
+// the syntax check to refuse.
+std::string asciiFormula(std::string_view text);
+
 // Replaces every occurrence of `from` by `to`, again and again until none is left.
 void replaceRepeatedly(std::string& text, std::string_view from, std::string_view to);
 

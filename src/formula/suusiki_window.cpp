@@ -132,7 +132,8 @@ QWidget* SUUSIKI::buildEntryArea() {
     combo1_->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     combo1_->setMinimumContentsLength(30);
     combo1_->lineEdit()->setValidator(new StorableFormula(combo1_));
-    combo1_->lineEdit()->installEventFilter(this);
+    // The edit field passes its focus to the list, so the keyboard's keys reach the list.
+    combo1_->installEventFilter(this);
     connect(combo1_, &QComboBox::activated, this, &SUUSIKI::selectSlot);
 
     text2_ = named(new QLineEdit(area), QStringLiteral("Text2"));
@@ -319,7 +320,7 @@ bool SUUSIKI::eventFilter(QObject* watched, QEvent* event) {
             calculate();
             return true;
         }
-        if (watched == combo1_->lineEdit()) {
+        if (watched == combo1_) {
             calculateFromList();
             return true;
         }

@@ -17,6 +17,7 @@ TEST(BusinessDayEntries, DatesAreReadAsTheDateCalculatorReadsThem) {
         std::variant<CivilDate, std::string_view> read;
     } cases[] = {
         {"20250507", CivilDate{2025, 5, 7}},
+        {"２０２５０５０６", CivilDate{2025, 5, 6}},
         {"R070507", CivilDate{2025, 5, 7}},
         {"H310430", CivilDate{2019, 4, 30}},
         {"S640107", CivilDate{1989, 1, 7}},
@@ -41,13 +42,10 @@ TEST(BusinessDayEntries, CountsAreWholeNumbersOtherThanZero) {
         std::string_view typed;
         std::variant<std::int64_t, std::string_view> read;
     } cases[] = {
-        {"10", std::int64_t{10}},
-        {"-10", std::int64_t{-10}},
-        {"25000営業日", std::int64_t{25000}},
-        {"1e12", std::int64_t{10000000}},
-        {"0", kZeroBusinessDaysMessage},
-        {"", kZeroBusinessDaysMessage},
-        {"abc", kZeroBusinessDaysMessage},
+        {"10", std::int64_t{10}},          {"-10", std::int64_t{-10}},
+        {"１０", std::int64_t{10}},        {"25000営業日", std::int64_t{25000}},
+        {"1e12", std::int64_t{10000000}},  {"0", kZeroBusinessDaysMessage},
+        {"", kZeroBusinessDaysMessage},    {"abc", kZeroBusinessDaysMessage},
         {"1.5", kZeroBusinessDaysMessage},
     };
     for (const auto& c : cases) {

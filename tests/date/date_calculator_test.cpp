@@ -77,7 +77,12 @@ TEST(Confirm, StartDateEntriesWithEnterAndDownArrow) {
         // Only upper-case ASCII letters are era letters; characters count, not bytes.
         {kStart, kEnter, "r010520", std::nullopt, "", "８ｹﾀで！　例：19990120"},
         {kStart, kEnter, "Ｒ010520", std::nullopt, "", "８ｹﾀで！　例：19990120"},
-        {kStart, kEnter, "２０２４０２２９", std::nullopt, "", "月不正！"},
+        // Full-width digits, as an input method types them, are digits.
+        {kStart, kEnter, "２０２４０２２９", 20240229, "2024/02/29", nullptr},
+        {kStart, kEnter, "H３１０４３０", 20190430, "2019/04/30", nullptr},
+        {kStart, kEnter, "２０２５１３０６", std::nullopt, "", "月不正！"},
+        {kStart, kEnter, "２０２５０５０", std::nullopt, "", "８ｹﾀで！　例：19990120"},
+        {kStart, kEnter, "．", 0, "", nullptr},
         // Gregorian checks in their order.
         {kStart, kEnter, "", std::nullopt, "", "８ｹﾀで！　例：19990120"},
         {kStart, kEnter, "1999012", std::nullopt, "", "８ｹﾀで！　例：19990120"},
@@ -301,6 +306,7 @@ TEST_F(DateCalculatorTest, DayCountEntryShowsTheRoundedCount) {
     } cases[] = {
         {"10000", "10000 ", 10000}, {"-12", "-12 ", -12}, {"10.5", "11 ", 10.5},
         {"abc", "0 ", 0},           {"", "0 ", 0},        {"7日", "7 ", 7},
+        {"１０", "10 ", 10},
     };
     for (const auto& c : cases) {
         const DateOutcome outcome = calculator.enterDayCount(c.text);

@@ -84,6 +84,18 @@ TEST_F(EigyobiWindowTest, OpensFromTheDateWindowsMenuWithItsIconAndFocus) {
     EXPECT_EQ(text("FromDate"), QStringLiteral("20250501"));
 }
 
+TEST_F(EigyobiWindowTest, EscapeClosesItWhereverTheFocusIs) {
+    open();
+    for (const char* name : {"FromDate", "BusinessDayCount", "HolidayYear", "HolidayList"}) {
+        hizuke->findChild<QAction*>("MenuBusinessDays")->trigger();
+        window->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+        find<QWidget>(name)->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+        EXPECT_FALSE(window->isVisible()) << name;
+    }
+}
+
 TEST_F(EigyobiWindowTest, CountsAPeriodTypedInEitherFormWithTheDaysOffBesideIt) {
     open();
     type("FromDate", "20250501");

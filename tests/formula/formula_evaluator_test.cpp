@@ -76,6 +76,29 @@ INSTANTIATE_TEST_SUITE_P(
                     // An empty slot counts as 0.
                     Case{"B+2", "2. "}));
 
+// What people type, with an input method in full width too: each entry gives its number, or
+// is refused with the beep and never read as the number it happens to begin with.
+INSTANTIATE_TEST_SUITE_P(
+    TypedEntries, Documented,
+    testing::Values(Case{"１＋２", "3. "}, Case{"100*１．０８", "108. "},
+                    Case{"Ｓｉｎ（３０）＊２", "1. "}, Case{"5−3", "2. "}, Case{"5－3", "2. "},
+                    Case{"１２　", "12. "}, Case{"B*2", "10. ", {{'B', "２＋３"}}},
+                    // A sign may follow an operator or begin an operand.
+                    Case{"3+-2", "1. "}, Case{"3--2", "5. "}, Case{"(-3)*2", "-6. "},
+                    Case{"-2*+3", "-6. "},
+                    // Two operators in a row, an operator without its operand, two signs.
+                    Case{"3+*2", "文法エラー！"}, Case{"2**3", "文法エラー！"},
+                    Case{"5+", "文法エラー！"}, Case{"A+", "文法エラー！", {}, 'D'},
+                    Case{"*5", "文法エラー！"}, Case{"(5*)", "文法エラー！"},
+                    Case{"(/5)", "文法エラー！"}, Case{"--3", "文法エラー！"},
+                    Case{"3+--2", "文法エラー！"}, Case{"5+ ", "文法エラー！"},
+                    Case{"B*2", "文法エラー！", {{'B', "5+"}}},
+                    // Characters the evaluator does not know, and names it does not know.
+                    Case{"5ー3", "文法エラー！"}, Case{"10+😀", "文法エラー！"},
+                    Case{"1,000+1", "文法エラー！"}, Case{"1+2=", "文法エラー！"},
+                    Case{"B", "文法エラー！", {{'B', "5ー3"}}}, Case{"xSin(30)", "文法エラー！"},
+                    Case{"Sin (30)", "文法エラー！"}, Case{"Sin(xy)", "文法エラー！"}));
+
 TEST(Evaluator, ExpandsSlotsBeforeComputing) {
     const Evaluation evaluation = evaluateIn({"B*2", "", kExampleSlots});
     EXPECT_EQ(evaluation.workingExpression, "((58*3)/2.2+67)*2");

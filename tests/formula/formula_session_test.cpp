@@ -17,6 +17,16 @@ class Session : public testing::Test {
   protected:
     std::filesystem::path slotFile() const { return folder.path() / "DATT.DAT"; }
     std::string slotFileText() const { return *readWholeFile(slotFile()).bytes; }
+    // A slot file holding these formulas from slot A on, and empty slots after them.
+    void writeSlotFile(const std::vector<std::string>& formulas) const {
+        std::string text;
+        for (int slot = 0; slot < kSlotCount; ++slot) {
+            const auto at = static_cast<std::size_t>(slot);
+            text += std::string("\"") + slotLetter(slot) + ": " +
+                    (at < formulas.size() ? formulas[at] : "") + "\"\r\n";
+        }
+        std::ofstream(slotFile(), std::ios::binary) << text;
+    }
 
     TempFolder folder;
     FakeClock clock;
@@ -36,11 +46,7 @@ TEST_F(Session, CreatesAMissingSlotFileWithBareHeads) {
 }
 
 TEST_F(Session, ShowsSlotAOfTheSlotFileOnceActive) {
-    std::string text = "\"A: 1+1\"\r\n";
-    for (char letter = 'B'; letter <= 'Z'; ++letter) {
-        text += std::string("\"") + letter + ": \"\r\n";
-    }
-    std::ofstream(slotFile(), std::ios::binary) << text;
+    writeSlotFile({"1+1"});
     session.activate();
     EXPECT_EQ(session.boxText(), "1+1");
     EXPECT_EQ(session.workingExpression(), "1+1");
@@ -252,7 +258,25 @@ TEST_F(Session, PrintsTheWorkedFormulaItsResultAndTheNonEmptySlots) {
                                         "B: C/2+1234", "C: 58*3"}));
     session.select(25);
     EXPECT_EQ(session.printout()[0], "Z: 0");
-    EXPECT_EQ(session.printout()[1], "   = 1,321. ");
+    EXPECT_EQ(session.printout()[1], "   = 0. ");
+}
+
+// The printed value is the formula's value when it is printed, whatever was calculated
+// before: a formula picked or loaded but not calculated, or one whose slots changed.
+TEST_F(Session, PrintsTheValueOfTheFormulaAtPrintTime) {
+    writeSlotFile({"7-2*2", "1/0", "5"});
+    session.activate();
+    EXPECT_EQ(session.printout()[0], "A: 7-2*2");
+    EXPECT_EQ(session.printout()[1], "   = 3. ");
+    session.evaluate("C*2");
+    session.select(1);
+    EXPECT_EQ(session.printout()[1], "   = 文法エラー！0で除算");
+    session.select(3);
+    session.evaluate("C+1");
+    EXPECT_EQ(session.printout()[1], "   = 6. ");
+    session.clearAllSlots();
+    EXPECT_EQ(session.printout()[0], "D: (0)+1");
+    EXPECT_EQ(session.printout()[1], "   = 1. ");
 }
 
 TEST_F(Session, PrintsZeroBeforeAnyReduction) {

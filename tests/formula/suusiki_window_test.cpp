@@ -56,6 +56,12 @@ class SuusikiWindowTest : public testing::Test {
             QTest::keyClick(list(), list()->currentIndex() < slot ? Qt::Key_Down : Qt::Key_Up);
         }
     }
+    // A key as the keyboard sends it: to the widget that has the focus, which for the slot
+    // list is the list itself, not its edit field.
+    static void press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+        ASSERT_NE(QApplication::focusWidget(), nullptr);
+        QTest::keyClick(QApplication::focusWidget(), key, modifiers);
+    }
     void enter(const QString& formula) {
         box()->setText(formula);
         QTest::keyClick(box(), Qt::Key_Return);
@@ -128,10 +134,10 @@ TEST_F(SuusikiWindowTest, PastedLineBreaksNeverReachTheSlotFile) {
     for (QLineEdit* edit : {box(), list()->lineEdit()}) {
         QApplication::clipboard()->setText(QStringLiteral("5+5\n9\r\t\"1"));
         edit->clear();
-        edit->setFocus();
-        QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
+        edit->setFocus(Qt::MouseFocusReason);
+        press(Qt::Key_V, Qt::ControlModifier);
         EXPECT_EQ(edit->text(), QStringLiteral("5+591"));
-        QTest::keyClick(edit, Qt::Key_Return);
+        press(Qt::Key_Return);
         const SlotFileContents file = readSlotFile(slotFile());
         ASSERT_EQ(file.status, ReadStatus::Ok);
         EXPECT_EQ(file.entries[0], "A: 5+591");
@@ -191,13 +197,26 @@ TEST_F(SuusikiWindowTest, PickingASlotMakesItCurrentWithoutEvaluating) {
 
 TEST_F(SuusikiWindowTest, EnterInTheListsEditFieldEvaluatesItsText) {
     open();
-    list()->lineEdit()->setText(QStringLiteral("2^10"));
-    QTest::keyClick(list()->lineEdit(), Qt::Key_Return);
-    EXPECT_EQ(label("Label1"), QStringLiteral("1,024. "));
-    EXPECT_EQ(box()->text(), QStringLiteral("2^10"));
-    EXPECT_EQ(list()->count(), 26);
-    EXPECT_EQ(list()->itemText(0), QStringLiteral("A: 2^10"));
-    EXPECT_TRUE(list()->lineEdit()->hasFocus());
+    const struct {
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+        QString formula;
+        QString answer;
+    } cases[] = {
+        {Qt::Key_Return, Qt::NoModifier, QStringLiteral("2^10"), QStringLiteral("1,024. ")},
+        {Qt::Key_Enter, Qt::KeypadModifier, QStringLiteral("3*3"), QStringLiteral("9. ")}};
+    for (const auto& c : cases) {
+        list()->setFocus(Qt::MouseFocusReason);
+        list()->lineEdit()->clear();
+        QTest::keyClicks(QApplication::focusWidget(), c.formula);
+        press(c.key, c.modifiers);
+        EXPECT_EQ(label("Label1"), c.answer);
+        EXPECT_EQ(box()->text(), c.formula);
+        EXPECT_EQ(list()->count(), 26);
+        EXPECT_EQ(list()->itemText(0), QStringLiteral("A: ") + c.formula);
+        EXPECT_EQ(readSlotFile(slotFile()).entries[0], "A: " + c.formula.toStdString());
+        EXPECT_TRUE(list()->hasFocus());
+    }
 }
 
 TEST_F(SuusikiWindowTest, RefusesDoubleQuotesTypedOrPasted) {
