@@ -6,6 +6,7 @@
 #include "timer/second_ticker.h"
 #include "timer/timer_window_kit.h"
 
+#include <QCloseEvent>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -170,6 +171,12 @@ void STOPW::showLargeDisplay(bool large) {
 
 bool STOPW::confirmLeaving() {
     return mayLeave(context_, this, stopwatch_.state() == StopwatchState::Running, kLeaveQuestion);
+}
+
+// The desktop's way out (the close box, Alt+F4) discards as much as "ﾒﾆｭｰへ" does: the same
+// question first, and "いいえ" keeps the window with everything running.
+void STOPW::closeEvent(QCloseEvent* event) {
+    event->setAccepted(confirmLeaving());
 }
 
 void STOPW::endProgram() {

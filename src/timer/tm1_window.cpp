@@ -11,6 +11,7 @@
 #include "timer/timer_shared_state.h"
 #include "timer/timer_window_kit.h"
 
+#include <QCloseEvent>
 #include <QFocusEvent>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -558,6 +559,12 @@ void TM1::backToMenu() {
 
 bool TM1::confirmLeaving() {
     return mayLeave(context_, this, bank_.anyArmedOrRinging(), kLeaveQuestion);
+}
+
+// The desktop's way out (the close box, Alt+F4) discards as much as "ﾒﾆｭｰへ" does: the same
+// question first, and "いいえ" keeps the window with everything running.
+void TM1::closeEvent(QCloseEvent* event) {
+    event->setAccepted(confirmLeaving());
 }
 
 void TM1::endProgram() {

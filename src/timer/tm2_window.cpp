@@ -11,6 +11,7 @@
 #include "timer/timer_shared_state.h"
 #include "timer/timer_window_kit.h"
 
+#include <QCloseEvent>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -388,6 +389,12 @@ void TM2::selectSound(CountdownSound sound) {
 
 bool TM2::confirmLeaving() {
     return mayLeave(context_, this, countdown_.running(), kLeaveQuestion);
+}
+
+// The desktop's way out (the close box, Alt+F4) discards as much as "ﾒﾆｭｰへ" does: the same
+// question first, and "いいえ" keeps the window with everything running.
+void TM2::closeEvent(QCloseEvent* event) {
+    event->setAccepted(confirmLeaving());
 }
 
 void TM2::endProgram() {

@@ -138,6 +138,15 @@ class Program:
         self.focus_window("日数計算")
         self.find("Text1", window="HIZUKE")
 
+    def open_notice_alarms(self):
+        """Opens the notice-alarm window through the timer menu with real keys and a click,
+        and gives it the keyboard."""
+        self.focus_window("VO電卓DX")
+        keys("alt+f", "t")
+        self.focus_window("VOタイマー")
+        self.click("Command2", window="MENU")
+        self.focus_window("お知らせアラーム")
+
     def open_adding_machine(self):
         """Opens the adding machine from the main window and clicks into its entry box."""
         self.wait_text("Label1", "0.", window="VIZadivu")

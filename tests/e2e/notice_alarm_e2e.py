@@ -35,11 +35,7 @@ recorder = subprocess.Popen([sys.executable, os.path.join(os.path.dirname(__file
                                                            "notification_recorder.py"), log])
 program = Program(data_files={"TONESPAN.DAT": b"%d,30,0,0\r\n" % DURATION})
 try:
-    program.focus_window("VO電卓DX")
-    keys("alt+f", "t")
-    program.focus_window("VOタイマー")
-    program.click("Command2", window="MENU")
-    program.focus_window("お知らせアラーム")
+    program.open_notice_alarms()
     program.wait_text("Label31", "10秒間", window="TM1")
 
     now = seconds(program.text("Label1", window="TM1"))

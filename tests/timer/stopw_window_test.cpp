@@ -66,11 +66,11 @@ TEST_F(STOPWTest, LargeDisplayWidensTheWindow) {
 
 TEST_F(STOPWTest, LeavingWhileRunningAsksFirst) {
     click("Command1");
-    expectEachLeavingAsks({"Command6", "Command4"},
+    expectEachLeavingAsks({"Command6", "Command4", kCloseBox},
                           "計測中のストップウォッチは解除されます。よろしいですか？");
     EXPECT_TRUE(running("Timer2")) << "いいえ keeps it running";
     app.messages.answer = true;
-    click("Command6");
+    EXPECT_TRUE(closeAsTheDesktopDoes());
     EXPECT_FALSE(window->isVisible());
 }
 

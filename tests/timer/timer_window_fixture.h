@@ -14,7 +14,9 @@
 #include <QTest>
 #include <QTimer>
 #include <QTimerEvent>
+#include <QWindow>
 #include <gtest/gtest.h>
+#include <string_view>
 #include <type_traits>
 
 namespace vizadivu {
@@ -23,6 +25,8 @@ namespace vizadivu {
 // back to. Its timers are fired by hand after the fake clock has been moved on.
 template <typename Window> class TimerWindowFixture : public ::testing::Test {
   protected:
+    static constexpr const char* kCloseBox = "close box";
+
     void SetUp() override {
         // No desktop notifications from a developer's session while the tests run.
         qputenv("DBUS_SESSION_BUS_ADDRESS", "unix:path=/nonexistent");
@@ -66,9 +70,15 @@ template <typename Window> class TimerWindowFixture : public ::testing::Test {
     void click(const char* name) { QTest::mouseClick(button(name), Qt::LeftButton); }
     void clickLabel(const char* name) { QTest::mouseClick(label(name), Qt::LeftButton); }
     void trigger(const char* name) { find<QAction>(name)->trigger(); }
-    // Clicks the button or triggers the menu item of that name.
+    // Closes the window as the window manager does for its close box and Alt+F4: a close
+    // event from the desktop. True when the window let itself be closed.
+    bool closeAsTheDesktopDoes() { return window->windowHandle()->close(); }
+    // Clicks the button or triggers the menu item of that name; kCloseBox closes the window
+    // as the desktop does.
     void activate(const char* name) {
-        if (auto* action = window->template findChild<QAction*>(QLatin1String(name))) {
+        if (std::string_view(name) == kCloseBox) {
+            closeAsTheDesktopDoes();
+        } else if (auto* action = window->template findChild<QAction*>(QLatin1String(name))) {
             action->trigger();
         } else {
             click(name);

@@ -266,25 +266,27 @@ TEST_F(TM1Test, ToolsMenuStartsTheProgramAgainAndMenuButtonGoesBack) {
 
 TEST_F(TM1Test, LeavingWhileAnAlarmIsArmedOrRingingAsksFirst) {
     setAlarm("Text1", "13.08.20");
-    expectEachLeavingAsks({"Command13", "M22", "Command12", "M11"},
+    expectEachLeavingAsks({"Command13", "M22", "Command12", "M11", kCloseBox},
                           "設定中のアラームは解除されます。よろしいですか？");
     EXPECT_EQ(text("Label2"), " 13:08:20") << "いいえ keeps the alarm";
     EXPECT_TRUE(running("Timer1"));
 
     app.clock.set({2024, 5, 1}, hms(13, 8, 20));
     ringFor(200, "Timer1", "Timer2");
-    expectEachLeavingAsks({"Command13"}, "設定中のアラームは解除されます。よろしいですか？");
+    expectEachLeavingAsks({"Command13", kCloseBox},
+                          "設定中のアラームは解除されます。よろしいですか？");
+    EXPECT_TRUE(running("Timer2")) << "いいえ keeps it ringing";
     app.messages.answer = true;
-    click("Command13");
+    EXPECT_TRUE(closeAsTheDesktopDoes());
     EXPECT_FALSE(window->isVisible());
 }
 
-TEST_F(TM1Test, LeavingWithOnlyAStoppedAlarmAsksNothing) {
+TEST_F(TM1Test, ClosingWithOnlyAStoppedAlarmAsksNothing) {
     setAlarm("Text1", "13.00.01");
     ringFor(1000, "Timer1", "Timer2");
     click("Command1");
     EXPECT_EQ(colour("Shape1"), "赤");
-    click("Command12");
+    EXPECT_TRUE(closeAsTheDesktopDoes());
     EXPECT_TRUE(app.messages.shown.empty());
     EXPECT_FALSE(window->isVisible());
 }

@@ -130,7 +130,7 @@ TEST_F(TM2Test, StopTurnsTheIndicatorRedAndClearEmptiesEverything) {
 
 TEST_F(TM2Test, LeavingWhileTheCountdownRunsAsksFirst) {
     startWith("", "1", "");
-    expectEachLeavingAsks({"Command5", "Command4"},
+    expectEachLeavingAsks({"Command5", "Command4", kCloseBox},
                           "実行中のカウントダウンは解除されます。よろしいですか？");
     app.clock.advance(30'000);
     fire("Timer1");
@@ -139,6 +139,18 @@ TEST_F(TM2Test, LeavingWhileTheCountdownRunsAsksFirst) {
     click("Command2");
     click("Command5");
     EXPECT_TRUE(app.messages.shown.empty()) << "a stopped countdown leaves at once";
+    EXPECT_FALSE(window->isVisible());
+}
+
+TEST_F(TM2Test, TheDesktopsCloseBoxAsksWhileItRingsAndClosesOnYes) {
+    startWith("", "", "1");
+    app.clock.advance(1000);
+    fire("Timer1");
+    ASSERT_TRUE(running("Timer2"));
+    expectEachLeavingAsks({kCloseBox}, "実行中のカウントダウンは解除されます。よろしいですか？");
+    EXPECT_TRUE(running("Timer2")) << "いいえ keeps it ringing";
+    app.messages.answer = true;
+    EXPECT_TRUE(closeAsTheDesktopDoes());
     EXPECT_FALSE(window->isVisible());
 }
 
