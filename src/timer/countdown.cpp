@@ -1,8 +1,7 @@
 #include "timer/countdown.h"
 
-#include "common/full_width_text.h"
-#include "common/leading_number.h"
 #include "common/local_seconds.h"
+#include "common/pasted_number.h"
 #include "common/time_of_day.h"
 
 #include <algorithm>
@@ -12,13 +11,17 @@
 namespace vizadivu {
 namespace {
 
-// Entries beyond this are clamped, so that no typed number can overflow the arithmetic.
-constexpr double kLargestEntry = 1e9;
-
-// An entry as a whole number: rounded half away from zero, like the "00" picture does.
-std::int64_t readWholeEntry(const std::string& text) {
-    const double value = std::round(readLeadingNumber(foldFullWidth(text)));
-    return static_cast<std::int64_t>(std::clamp(value, -kLargestEntry, kLargestEntry));
+// An entry as a whole number, rounded half away from zero as the "00" picture does; an
+// empty entry is 0. The reader's limit of 13 places keeps the arithmetic far from overflow.
+std::optional<std::int64_t> readSpanEntry(const std::string& text) {
+    if (text.find_first_not_of(" \t") == std::string::npos) {
+        return 0;
+    }
+    const std::optional<double> value = readPastedNumber(text).value;
+    if (!value) {
+        return std::nullopt;
+    }
+    return static_cast<std::int64_t>(std::round(*value));
 }
 
 std::string twoDigits(std::int64_t value) {
@@ -29,10 +32,27 @@ std::string twoDigits(std::int64_t value) {
 
 } // namespace
 
-void Countdown::start(const CountdownSpan& span, const LocalDateTime& now) {
-    const std::int64_t spanSeconds = readWholeEntry(span.hours) * 3600 +
-                                     readWholeEntry(span.minutes) * 60 +
-                                     readWholeEntry(span.seconds);
+std::optional<SpanEntry> unreadableSpanEntry(const CountdownSpan& span) {
+    if (!readSpanEntry(span.hours)) {
+        return SpanEntry::Hours;
+    }
+    if (!readSpanEntry(span.minutes)) {
+        return SpanEntry::Minutes;
+    }
+    if (!readSpanEntry(span.seconds)) {
+        return SpanEntry::Seconds;
+    }
+    return std::nullopt;
+}
+
+bool Countdown::start(const CountdownSpan& span, const LocalDateTime& now) {
+    const auto hours = readSpanEntry(span.hours);
+    const auto minutes = readSpanEntry(span.minutes);
+    const auto seconds = readSpanEntry(span.seconds);
+    if (!hours || !minutes || !seconds) {
+        return false;
+    }
+    const std::int64_t spanSeconds = *hours * 3600 + *minutes * 60 + *seconds;
     const std::int64_t startAt = localSeconds(now);
     // A negative total would end before it began; the last representable second bounds the
     // other side.
@@ -47,6 +67,7 @@ void Countdown::start(const CountdownSpan& span, const LocalDateTime& now) {
     startDateText_ = formatDate(now.date);
     targetTimeText_ = formatTimeOfDay(static_cast<int>(target.millisecondsSinceMidnight / 1000));
     targetDateText_ = formatDate(target.date);
+    return true;
 }
 
 void Countdown::stop() {
@@ -66,10 +87,8 @@ std::optional<std::string> Countdown::remainingText(const LocalDateTime& now) co
     if (!running_ || !targetAt_) {
         return std::nullopt;
     }
-    const std::int64_t remaining = *targetAt_ - localSeconds(now);
-    if (remaining < 0) {
-        return std::to_string(remaining);
-    }
+    // While it rings the display rests at zero: a countdown never shows less than nothing.
+    const std::int64_t remaining = std::max<std::int64_t>(*targetAt_ - localSeconds(now), 0);
     return twoDigits(remaining / 3600) + ":" + twoDigits(remaining / 60 % 60) + ":" +
            twoDigits(remaining % 60);
 }

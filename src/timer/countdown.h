@@ -15,14 +15,22 @@ struct CountdownSpan {
     std::string seconds;
 };
 
+// The entries of a span, in the order they stand in the window.
+enum class SpanEntry { Hours, Minutes, Seconds };
+
+// The first entry that holds no number as people type numbers (see common/pasted_number.h),
+// such as "abc" or "12a"; nothing when all three can be read. An empty entry counts as 0.
+std::optional<SpanEntry> unreadableSpanEntry(const CountdownSpan& span);
+
 // The countdown: a span typed by the user turned into a target date and time, the remaining
 // time until then, and the due check. Times are counted as localSeconds, so a countdown
 // that ends after midnight, or days later, shows its true remaining time.
 class Countdown {
   public:
-    // Reads the entries as whole numbers (empty or non-numeric entries count as 0) and sets
-    // the target. Starting again while counting starts a new countdown.
-    void start(const CountdownSpan& span, const LocalDateTime& now);
+    // Reads the entries as whole numbers (rounded half away from zero; empty entries count
+    // as 0) and sets the target. Starting again while counting starts a new countdown. An
+    // entry that is no number starts nothing: false, and the countdown stays as it was.
+    bool start(const CountdownSpan& span, const LocalDateTime& now);
     // "停止", or the ring loop has run out: the target goes, the shown times stay.
     void stop();
     // "クリア": everything back to its initial value.
@@ -32,8 +40,8 @@ class Countdown {
     bool hasTarget() const { return targetAt_.has_value(); }
     // True on every check from the target second on, while the target is set.
     bool isDue(const LocalDateTime& now) const;
-    // The remaining time "hh:mm:ss" (hours may exceed 23), or, once the target has passed,
-    // the negative count of seconds ("-12"); nothing while not running.
+    // The remaining time "hh:mm:ss" (hours may exceed 23), "00:00:00" once the target has
+    // passed; nothing while not running.
     std::optional<std::string> remainingText(const LocalDateTime& now) const;
 
     // The texts of the start and target frames; empty before a start and after a clear.

@@ -252,10 +252,13 @@ bool TM2::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void TM2::start() {
-    const LocalDateTime now = context_.ports.clock.now();
-    countdown_.start({entries_[0]->text().toStdString(), entries_[1]->text().toStdString(),
-                      entries_[2]->text().toStdString()},
-                     now);
+    const CountdownSpan span{entries_[0]->text().toStdString(), entries_[1]->text().toStdString(),
+                             entries_[2]->text().toStdString()};
+    if (const auto unreadable = unreadableSpanEntry(span)) {
+        refuseEntry(*unreadable);
+        return;
+    }
+    countdown_.start(span, context_.ports.clock.now());
     label1_->setText(QString::fromStdString(countdown_.startTimeText()));
     label2_->setText(QString::fromStdString(countdown_.targetTimeText()));
     label3_->setText(QString::fromStdString(countdown_.targetDateText()));
@@ -264,6 +267,18 @@ void TM2::start() {
     // A new countdown rings afresh, even when the previous one is still ringing.
     haltRinging();
     displayTick();
+}
+
+// An entry that is no number is refused as the alarm times are: a message, and the entry
+// selected for typing it again.
+void TM2::refuseEntry(SpanEntry entry) {
+    static constexpr const char* kMessages[] = {"時間の指定が正しくありません！",
+                                                "分の指定が正しくありません！",
+                                                "秒の指定が正しくありません！"};
+    const auto index = static_cast<std::size_t>(entry);
+    context_.ports.messages.show("CHECK", kMessages[index], MessageIcon::Warning);
+    moveFocusVisibly(entries_[index]);
+    entries_[index]->selectAll();
 }
 
 void TM2::stop() {

@@ -46,6 +46,7 @@ class TM2 : public QMainWindow {
     void buildMenus();
 
     void start();
+    void refuseEntry(SpanEntry entry);
     void stop();
     void clear();
     void backToMenu();

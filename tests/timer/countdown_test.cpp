@@ -32,14 +32,14 @@ TEST_F(CountdownTest, SpansBecomeTargetTimesAndDates) {
         {hms(10, 0, 0), {"", "", "90"}, "10:01:30", "2024/05/01"},
         {hms(23, 0, 0), {"2", "", ""}, "01:00:00", "2024/05/02"},
         {hms(10, 0, 0), {"1.5", "", ""}, "12:00:00", "2024/05/01"},
-        {hms(10, 0, 0), {"1.4", "0.5", "abc"}, "11:01:00", "2024/05/01"},
+        {hms(10, 0, 0), {"1.4", "0.5", ""}, "11:01:00", "2024/05/01"},
         {hms(10, 59, 59), {"0", "0", "1"}, "11:00:00", "2024/05/01"},
         {hms(10, 0, 0), {"49", "", ""}, "11:00:00", "2024/05/03"},
         {hms(10, 0, 0), {"", "", ""}, "10:00:00", "2024/05/01"},
         {hms(10, 0, 0), {"１", "３０", ""}, "11:30:00", "2024/05/01"},
         {hms(10, 0, 0), {"2", "-90", ""}, "10:30:00", "2024/05/01"},
         {hms(10, 0, 0), {"-1", "", ""}, "10:00:00", "2024/05/01"},
-        {hms(10, 0, 0), {"1e300", "", ""}, "23:59:59", "9999/12/31"},
+        {hms(10, 0, 0), {"1234567890123", "", ""}, "23:59:59", "9999/12/31"},
     };
     for (const Case& c : cases) {
         clock.set({2024, 5, 1}, c.startTime + 400);
@@ -50,6 +50,44 @@ TEST_F(CountdownTest, SpansBecomeTargetTimesAndDates) {
         EXPECT_EQ(countdown.startDateText(), "2024/05/01");
         EXPECT_TRUE(countdown.running());
     }
+}
+
+TEST_F(CountdownTest, TypedSecondsAreReadAsPeopleTypeNumbersOrRefused) {
+    struct Case {
+        const char* typed;
+        const char* target; // from 10:00:00; nullptr: refused, nothing starts
+    };
+    const Case cases[] = {
+        {"90", "10:01:30"},     {"", "10:00:00"},      {" \t", "10:00:00"},
+        {"１２", "10:00:12"},   {"1,200", "10:20:00"}, {"1.5", "10:00:02"},
+        {"０．４", "10:00:00"}, {"+5", "10:00:05"},    {"abc", nullptr},
+        {"12a", nullptr},       {"1e3", nullptr},      {"1.2.3", nullptr},
+        {"５秒", nullptr},      {"--5", nullptr},      {"12345678901234", nullptr},
+    };
+    for (const Case& c : cases) {
+        Countdown fresh;
+        const CountdownSpan span{"", "", c.typed};
+        const bool started = fresh.start(span, now());
+        if (c.target) {
+            EXPECT_TRUE(started) << c.typed;
+            EXPECT_FALSE(unreadableSpanEntry(span)) << c.typed;
+            EXPECT_EQ(fresh.targetTimeText(), c.target) << c.typed;
+        } else {
+            EXPECT_FALSE(started) << c.typed;
+            EXPECT_EQ(unreadableSpanEntry(span), SpanEntry::Seconds) << c.typed;
+            EXPECT_FALSE(fresh.running()) << c.typed;
+            EXPECT_FALSE(fresh.target()) << c.typed;
+        }
+    }
+    EXPECT_EQ(unreadableSpanEntry({"x", "y", "z"}), SpanEntry::Hours);
+    EXPECT_EQ(unreadableSpanEntry({"1", "y", "z"}), SpanEntry::Minutes);
+}
+
+TEST_F(CountdownTest, ARefusedStartKeepsTheRunningCountdown) {
+    ASSERT_TRUE(countdown.start({"", "1", ""}, now()));
+    EXPECT_FALSE(countdown.start({"", "", "abc"}, now()));
+    EXPECT_TRUE(countdown.running());
+    EXPECT_EQ(countdown.targetTimeText(), "10:01:00");
 }
 
 TEST_F(CountdownTest, NegativeSpanTotalsEndAtTheStartAndRingAtOnce) {
@@ -92,19 +130,19 @@ TEST_F(CountdownTest, SpansOfSeveralDaysShowTheirTrueRemainingTime) {
     EXPECT_TRUE(countdown.isDue(now()));
 }
 
-TEST_F(CountdownTest, AfterTheTargetTheDisplayCountsNegativeSeconds) {
+TEST_F(CountdownTest, AfterTheTargetTheDisplayRestsAtZero) {
     countdown.start({"", "", "2"}, now());
     clock.advance(2000);
     EXPECT_EQ(remaining(), "00:00:00");
     clock.advance(1000);
-    EXPECT_EQ(remaining(), "-1");
+    EXPECT_EQ(remaining(), "00:00:00");
     clock.advance(11000);
-    EXPECT_EQ(remaining(), "-12");
+    EXPECT_EQ(remaining(), "00:00:00");
     EXPECT_TRUE(countdown.isDue(now()));
 }
 
 TEST_F(CountdownTest, AZeroSpanIsDueAtOnce) {
-    countdown.start({"", "0", "abc"}, now());
+    countdown.start({"", "0", ""}, now());
     EXPECT_TRUE(countdown.isDue(now()));
     EXPECT_EQ(remaining(), "00:00:00");
 }

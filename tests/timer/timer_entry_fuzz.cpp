@@ -1,6 +1,6 @@
 // Feeds arbitrary texts to the notice alarms' time boxes and the countdown's span entries:
-// nothing may crash, an accepted alarm time is a time of day, and a countdown's target is
-// never before its start.
+// nothing may crash, an accepted alarm time is a time of day, a countdown starts exactly
+// when its entries can be read, and its target is never before its start.
 #include "common/local_seconds.h"
 #include "timer/alarm_time_entry.h"
 #include "timer/countdown.h"
@@ -29,9 +29,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                              std::string(text.substr(third, third)),
                              std::string(text.substr(2 * third))};
     Countdown countdown;
-    countdown.start(span, now);
+    const bool started = countdown.start(span, now);
+    if (started == unreadableSpanEntry(span).has_value()) {
+        std::abort();
+    }
     const auto target = countdown.target();
-    if (!target || localSeconds(*target) < localSeconds(now) || !countdown.remainingText(now)) {
+    if (started
+            ? !target || localSeconds(*target) < localSeconds(now) || !countdown.remainingText(now)
+            : target.has_value()) {
         std::abort();
     }
     return 0;

@@ -97,12 +97,28 @@ TEST_F(TM2Test, TheRingEndsAfterTheDurationAndTheDisplayKeepsItsLastCount) {
     }
     EXPECT_FALSE(running("Timer2"));
     EXPECT_EQ(app.sound.requests.back(), "beep");
-    const QString last = text("Label16");
-    EXPECT_TRUE(last.startsWith("-")) << last.toStdString();
+    EXPECT_EQ(text("Label16"), "00:00:00");
     app.clock.advance(5000);
     fire("Timer1");
-    EXPECT_EQ(text("Label16"), last);
+    EXPECT_EQ(text("Label16"), "00:00:00");
     EXPECT_FALSE(running("Timer2"));
+}
+
+TEST_F(TM2Test, AnEntryThatIsNoNumberIsRefusedAndStartsNothing) {
+    startWith("", "1", "");
+    app.clock.advance(10'000);
+    box("Text1")->clear();
+    box("Text2")->clear();
+    startWith("", "", "abc");
+    ASSERT_EQ(app.messages.shown.size(), 1u);
+    EXPECT_EQ(app.messages.shown[0].text, "秒の指定が正しくありません！");
+    EXPECT_EQ(app.messages.shown[0].icon, MessageIcon::Warning);
+    EXPECT_EQ(focused(), "Text3");
+    EXPECT_EQ(box("Text3")->selectedText(), "abc");
+    fire("Timer1");
+    EXPECT_EQ(text("Label16"), "00:00:50") << "the running countdown goes on";
+    EXPECT_FALSE(running("Timer2"));
+    EXPECT_EQ(text("Label2"), "13:01:00");
 }
 
 TEST_F(TM2Test, StopTurnsTheIndicatorRedAndClearEmptiesEverything) {
