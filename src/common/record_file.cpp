@@ -125,6 +125,14 @@ std::optional<double> onlyNumber(const std::vector<Record>& records) {
     return records.front().front().asNumber();
 }
 
+std::size_t fieldCount(const std::vector<Record>& records) {
+    std::size_t count = 0;
+    for (const Record& record : records) {
+        count += record.size();
+    }
+    return count;
+}
+
 Record parseRecordLine(const std::string& line) {
     Record record;
     std::size_t pos = 0;

@@ -62,6 +62,10 @@ bool writeRecordFile(const std::filesystem::path& path, const std::vector<Record
 // The number of a file that holds one setting: exactly one record of one number field.
 std::optional<double> onlyNumber(const std::vector<Record>& records);
 
+// The fields of all records together, for files whose fields may stand on any lines: a
+// file with more fields than its owner reads is one it understands only in part.
+std::size_t fieldCount(const std::vector<Record>& records);
+
 // Splits one line into fields the way the reader does (exposed for testing and for files
 // that mix record lines with other content).
 Record parseRecordLine(const std::string& utf8Line);

@@ -17,12 +17,14 @@ bool isPosition(const std::optional<double>& value) {
     return value && std::isfinite(*value) && std::fabs(*value) <= kPositionLimit;
 }
 
+// Only a file that is exactly one record of seven fields is understood whole: anything more
+// would be lost by the next save.
 std::optional<SettingsRecord> parse(const RecordFileContents& contents) {
-    if (contents.status != ReadStatus::Ok || contents.records.empty()) {
+    if (contents.status != ReadStatus::Ok || contents.records.size() != 1) {
         return std::nullopt;
     }
-    Record fields = contents.records.front();
-    if (fields.size() < kFieldCount) {
+    const Record& fields = contents.records.front();
+    if (fields.size() != kFieldCount) {
         return std::nullopt;
     }
     const auto left = fields[0].asNumber();
@@ -31,22 +33,36 @@ std::optional<SettingsRecord> parse(const RecordFileContents& contents) {
     if (!isPosition(left) || !isPosition(top) || !layout || !std::isfinite(*layout)) {
         return std::nullopt;
     }
-    SettingsRecord settings{*left, *top, *layout, {}};
-    settings.reserved.assign(fields.begin() + 3, fields.begin() + kFieldCount);
+    SettingsRecord settings{*left, *top, *layout, {}, {}, *layout};
+    settings.reserved.assign(fields.begin() + 3, fields.end());
+    return settings;
+}
+
+// The settings as the file holds them now, stamped; nothing when it cannot be read.
+std::optional<SettingsRecord> readSettings(const std::filesystem::path& file,
+                                           RecordFileContents& contents) {
+    const std::optional<FileStamp> stamp = FileStamp::of(file);
+    contents = readRecordFile(file);
+    std::optional<SettingsRecord> settings = parse(contents);
+    if (settings) {
+        settings->stamp = stamp;
+    }
     return settings;
 }
 
 } // namespace
 
 std::optional<SettingsRecord> loadSettings(const std::filesystem::path& file) {
-    RecordFileContents contents = readRecordFile(file);
+    RecordFileContents contents;
+    std::optional<SettingsRecord> settings = readSettings(file, contents);
     if (contents.status == ReadStatus::Missing) {
-        if (!saveSettings(file, SettingsRecord{})) {
+        SettingsRecord defaults;
+        if (!saveSettings(file, defaults)) {
             return std::nullopt;
         }
-        contents = readRecordFile(file);
+        settings = readSettings(file, contents);
     }
-    return parse(contents);
+    return settings;
 }
 
 SettingsStart startSettings(const std::filesystem::path& file, const ClockPort& clock) {
@@ -58,11 +74,33 @@ SettingsStart startSettings(const std::filesystem::path& file, const ClockPort& 
     return start;
 }
 
-bool saveSettings(const std::filesystem::path& file, const SettingsRecord& settings) {
-    Record record = {Field::number(settings.left), Field::number(settings.top),
-                     Field::number(settings.layout)};
-    record.insert(record.end(), settings.reserved.begin(), settings.reserved.end());
-    return writeRecordFile(file, {record});
+bool saveSettings(const std::filesystem::path& file, SettingsRecord& settings) {
+    SettingsRecord saved = settings;
+    if (FileStamp::of(file) != settings.stamp) {
+        // Another copy of the program saved since: what it stored stays, unless this copy
+        // changed the same thing itself.
+        RecordFileContents contents;
+        const std::optional<SettingsRecord> current = readSettings(file, contents);
+        if (contents.status != ReadStatus::Missing && !current) {
+            return false;
+        }
+        if (current) {
+            if (settings.layout == settings.storedLayout) {
+                saved.layout = current->layout;
+            }
+            saved.reserved = current->reserved;
+        }
+    }
+    Record record = {Field::number(saved.left), Field::number(saved.top),
+                     Field::number(saved.layout)};
+    record.insert(record.end(), saved.reserved.begin(), saved.reserved.end());
+    if (!writeRecordFile(file, {record})) {
+        return false;
+    }
+    saved.stamp = FileStamp::of(file);
+    saved.storedLayout = saved.layout;
+    settings = saved;
+    return true;
 }
 
 SettingsRecord clampedToScreen(SettingsRecord settings, const TwipsRect& window, double screenWidth,

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/file_stamp.h"
 #include "common/ports/clock_port.h"
 #include "common/record_file.h"
 
@@ -16,11 +17,16 @@ struct SettingsRecord {
     double top = 120;
     double layout = 0; // 0 small, 1 big; other values leave the designed layout
     Record reserved = {Field::empty(), Field::empty(), Field::empty(), Field::empty()};
+    // The file as this record last read or wrote it, and the layout it held then: what a
+    // save needs to tell this copy's changes from another copy's.
+    std::optional<FileStamp> stamp;
+    double storedLayout = 0;
 };
 
 // Reads DIZOD.DAT; a missing file is created with the defaults (120,120,0,,,,) and read.
-// Nothing when the file could not be read, lacks a needed field or holds a position that is
-// not a finite number within a million twips of the origin, or a layout that is not finite.
+// Nothing when the file could not be read or is not exactly one line of seven fields, lacks
+// a needed field or holds a position that is not a finite number within a million twips of
+// the origin, or a layout that is not finite.
 std::optional<SettingsRecord> loadSettings(const std::filesystem::path& file);
 
 struct SettingsStart {
@@ -31,7 +37,12 @@ struct SettingsStart {
 // The main window's reading at start-up: loadSettings, and a file that is there but could
 // not be read is set aside (see common/unreadable_file.h) before any save replaces it.
 SettingsStart startSettings(const std::filesystem::path& file, const ClockPort& clock);
-bool saveSettings(const std::filesystem::path& file, const SettingsRecord& settings);
+// Writes the settings. When another copy of the program saved the file since this record
+// read or wrote it, its layout (unless this copy changed the layout since) and its reserved
+// fields are kept: only the position and this copy's own changes are added. False when the
+// file could not be written, or holds what cannot be read and so must not be replaced
+// unseen; the file is then untouched. `settings` becomes what the file now holds.
+bool saveSettings(const std::filesystem::path& file, SettingsRecord& settings);
 
 // Window geometry in twips.
 struct TwipsRect {

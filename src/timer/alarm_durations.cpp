@@ -27,23 +27,34 @@ std::string AlarmDurations::load(const std::filesystem::path& folder, const Cloc
     return notice;
 }
 
-bool AlarmDurations::setNoticeSeconds(const std::filesystem::path& folder, double seconds) {
-    return setField(folder, 0, seconds);
+AlarmDurations::Saving AlarmDurations::setNoticeSeconds(const std::filesystem::path& folder,
+                                                        double seconds, const ClockPort& clock) {
+    return setField(folder, 0, seconds, clock);
 }
 
-bool AlarmDurations::setCountdownSeconds(const std::filesystem::path& folder, double seconds) {
-    return setField(folder, 1, seconds);
+AlarmDurations::Saving AlarmDurations::setCountdownSeconds(const std::filesystem::path& folder,
+                                                           double seconds, const ClockPort& clock) {
+    return setField(folder, 1, seconds, clock);
 }
 
-bool AlarmDurations::setField(const std::filesystem::path& folder, std::size_t field,
-                              double seconds) {
+AlarmDurations::Saving AlarmDurations::setField(const std::filesystem::path& folder,
+                                                std::size_t field, double seconds,
+                                                const ClockPort& clock) {
+    Saving saving;
+    if (FileStamp::of(durationsPath(folder)) != stamp_) {
+        // Another copy of the program saved since: its durations are the ones to add to.
+        AlarmDurations current;
+        if (current.read(folder, clock, saving.notice)) {
+            fields_ = current.fields_;
+        }
+    }
     const double stored = fields_[field];
     fields_[field] = seconds;
-    if (!write(folder)) {
+    saving.saved = write(folder);
+    if (!saving.saved) {
         fields_[field] = stored;
-        return false;
     }
-    return true;
+    return saving;
 }
 
 bool AlarmDurations::read(const std::filesystem::path& folder, const ClockPort& clock,
@@ -54,12 +65,18 @@ bool AlarmDurations::read(const std::filesystem::path& folder, const ClockPort& 
     if (!read.notice.empty()) {
         notice = read.notice;
     }
+    if (read.status == ReadStatus::Ok) {
+        stamp_ = FileStamp::of(durationsPath(folder));
+    }
     return read.status == ReadStatus::Ok;
 }
 
 bool AlarmDurations::fillFrom(const std::vector<Record>& records) {
     // The four numbers may stand on one line or several, as commas and line ends both
-    // separate fields.
+    // separate fields; anything after them would be lost by the next save.
+    if (fieldCount(records) != fields_.size()) {
+        return false;
+    }
     std::vector<double> values;
     for (const Record& record : records) {
         for (const Field& field : record) {
@@ -77,12 +94,16 @@ bool AlarmDurations::fillFrom(const std::vector<Record>& records) {
     return false;
 }
 
-bool AlarmDurations::write(const std::filesystem::path& folder) const {
+bool AlarmDurations::write(const std::filesystem::path& folder) {
     Record record;
     for (const double value : fields_) {
         record.push_back(Field::number(value));
     }
-    return writeRecordFile(durationsPath(folder), {record});
+    if (!writeRecordFile(durationsPath(folder), {record})) {
+        return false;
+    }
+    stamp_ = FileStamp::of(durationsPath(folder));
+    return true;
 }
 
 } // namespace vizadivu

@@ -181,6 +181,16 @@ void setOuterWidthInTwips(QWidget* window, double widthTwips, QWidget* largeDisp
     setOuterSizeInTwips(window, widthTwips, pixelsToTwips(height + frameHeight));
 }
 
+void tellDurationSaving(AppContext& context, const AlarmDurations::Saving& saving) {
+    if (!saving.notice.empty()) {
+        context.ports.messages.show("CHECK", saving.notice, MessageIcon::Warning);
+    }
+    if (!saving.saved) {
+        context.ports.messages.show("CHECK", "鳴動時間を保存できませんでした！",
+                                    MessageIcon::Warning);
+    }
+}
+
 bool mayLeave(AppContext& context, const QWidget* window, bool timing, const char* question) {
     return !timing || context.ports.messages.askYesNo(window->windowTitle().toStdString(), question,
                                                       MessageIcon::Question);

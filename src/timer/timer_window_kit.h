@@ -1,6 +1,7 @@
 #pragma once
 
 #include "timer/alarm_colours.h"
+#include "timer/alarm_durations.h"
 
 #include <QString>
 #include <functional>
@@ -68,6 +69,9 @@ void addHelpToolBar(QMainWindow* window, AppContext& context);
 // sizes: what its controls need with the large display shown, so that switching the display
 // size changes only the width.
 void setOuterWidthInTwips(QWidget* window, double widthTwips, QWidget* largeDisplay);
+
+// Tells the user what saving a duration met: an unreadable file set aside, a failed save.
+void tellDurationSaving(AppContext& context, const AlarmDurations::Saving& saving);
 
 // Leaving a window discards what it times. True when it times nothing (`timing` false) or
 // the user answers "はい" to `question`.

@@ -522,11 +522,9 @@ void TM1::showClock() {
 }
 
 void TM1::setNoticeDuration(std::size_t choice) {
-    if (!timer_.durations.setNoticeSeconds(context_.appFolder,
-                                           kNoticeDurationChoices[choice].seconds)) {
-        context_.ports.messages.show("CHECK", "鳴動時間を保存できませんでした！",
-                                     MessageIcon::Warning);
-    }
+    tellDurationSaving(context_, timer_.durations.setNoticeSeconds(
+                                     context_.appFolder, kNoticeDurationChoices[choice].seconds,
+                                     context_.ports.clock));
     workingDuration_ = timer_.durations.noticeSeconds();
     showDurationChecks();
     label31_->setText(text(noticeDurationText(workingDuration_)));

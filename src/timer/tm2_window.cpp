@@ -353,11 +353,9 @@ void TM2::haltRinging() {
 }
 
 void TM2::setDuration(std::size_t choice) {
-    if (!timer_.durations.setCountdownSeconds(context_.appFolder,
-                                              kCountdownDurationChoices[choice].seconds)) {
-        context_.ports.messages.show("CHECK", "鳴動時間を保存できませんでした！",
-                                     MessageIcon::Warning);
-    }
+    tellDurationSaving(context_, timer_.durations.setCountdownSeconds(
+                                     context_.appFolder, kCountdownDurationChoices[choice].seconds,
+                                     context_.ports.clock));
     showDurationChecks();
     label19_->setText(
         QString::fromStdString(countdownDurationText(timer_.durations.countdownSeconds())));

@@ -40,7 +40,7 @@ void check(std::string_view bytes) {
         require(!start.notice.empty() && readWholeFile(kept).bytes == std::string(bytes));
         return;
     }
-    const SettingsRecord& settings = *start.settings;
+    SettingsRecord settings = *start.settings;
     require(start.notice.empty());
     require(isPosition(settings.left) && isPosition(settings.top) &&
             std::isfinite(settings.layout));

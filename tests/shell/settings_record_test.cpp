@@ -38,22 +38,50 @@ TEST(Settings, ReservedFieldsAreWrittenBackAsRead) {
 }
 
 TEST(Settings, UnreadableFilesStopTheLoad) {
-    const char* broken[] = {"",
-                            "120,120\r\n",
-                            "abc,120,0,,,,\r\n",
-                            "120,120,,,,,\r\n",
-                            "nan,120,0,,,,\r\n",
-                            "120,inf,0,,,,\r\n",
-                            "1e300,120,0,,,,\r\n",
-                            "120,-1000001,0,,,,\r\n",
-                            "120,120,nan,,,,\r\n"};
-    for (const char* content : broken) {
+    const std::string broken[] = {"", "120,120\r\n", "abc,120,0,,,,\r\n", "120,120,,,,,\r\n",
+                                  "nan,120,0,,,,\r\n", "120,inf,0,,,,\r\n", "1e300,120,0,,,,\r\n",
+                                  "120,-1000001,0,,,,\r\n", "120,120,nan,,,,\r\n",
+                                  // Understood only in part: a save would drop the rest.
+                                  "120,120,0,,,,,\r\n", "120,120,0,,,,\r\n120,120,0,,,,\r\n",
+                                  "120,120,0,,,,\r\n" + std::string(1 << 20, 'x')};
+    for (const std::string& content : broken) {
         TempFolder folder;
         const auto file = folder.path() / "DIZOD.DAT";
         std::ofstream(file, std::ios::binary) << content;
-        EXPECT_FALSE(loadSettings(file)) << '"' << content << '"';
+        EXPECT_FALSE(loadSettings(file)) << '"' << content.substr(0, 40) << '"';
         EXPECT_EQ(bytesOf(file), content) << "a broken file is left as it is";
     }
+}
+
+// Two copies of the program on one folder: a save keeps the layout and the reserved fields
+// that the other copy stored, unless this copy changed them itself; the position is always
+// the saving window's own.
+TEST(Settings, TwoCopiesOnOneFolderKeepEachOthersLayout) {
+    TempFolder folder;
+    const auto file = folder.path() / "DIZOD.DAT";
+    auto mine = loadSettings(file);
+    auto other = loadSettings(file);
+    ASSERT_TRUE(mine && other);
+
+    other->layout = 1;
+    ASSERT_TRUE(saveSettings(file, *other));
+    mine->left = 900;
+    mine->top = 300;
+    ASSERT_TRUE(saveSettings(file, *mine));
+    EXPECT_EQ(bytesOf(file), "900,300,1,,,,\r\n");
+
+    other->layout = 0;
+    ASSERT_TRUE(saveSettings(file, *other));
+    EXPECT_EQ(bytesOf(file), "120,120,0,,,,\r\n") << "the other copy changed its layout itself";
+
+    std::ofstream(file, std::ios::binary) << "5,5,1,\"kept\",,,\r\n";
+    ASSERT_TRUE(saveSettings(file, *mine));
+    EXPECT_EQ(bytesOf(file), "900,300,1,\"kept\",,,\r\n");
+
+    // A file that cannot be read now is not replaced unseen: the save fails.
+    std::ofstream(file, std::ios::binary) << "5,5,1,,,,,extra\r\n";
+    EXPECT_FALSE(saveSettings(file, *mine));
+    EXPECT_EQ(bytesOf(file), "5,5,1,,,,,extra\r\n");
 }
 
 TEST(Settings, PositionsUpToAMillionTwipsAreTaken) {

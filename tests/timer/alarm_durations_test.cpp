@@ -46,13 +46,14 @@ TEST_F(AlarmDurationsTest, ReadsTheFourNumbers) {
 }
 
 TEST_F(AlarmDurationsTest, AnyBadFileIsSetAsideAndRewrittenWithTheDefaults) {
-    const std::string badFiles[] = {"garbage\r\n",       "",
-                                    "60,30,0\r\n",       "60,,0,0\r\n",
-                                    "\"60\",30,0,0\r\n", "nan,30,0,0\r\n",
-                                    "1e999,30,0,0\r\n",  std::string("\x81\xFF\x00\x01", 4)};
+    const std::string badFiles[] = {
+        "garbage\r\n", "", "60,30,0\r\n", "60,,0,0\r\n", "\"60\",30,0,0\r\n", "nan,30,0,0\r\n",
+        "1e999,30,0,0\r\n", std::string("\x81\xFF\x00\x01", 4),
+        // Understood only in part: the next save would drop the rest.
+        "60,30,0,0,5\r\n", "60,30,0,0\r\n7\r\n", "60,30,0,0\r\n" + std::string(1 << 20, 'x')};
     for (const std::string& bytes : badFiles) {
-        SCOPED_TRACE(testing::PrintToString(bytes));
-        durations.setNoticeSeconds(folder.path(), 600);
+        SCOPED_TRACE(testing::PrintToString(bytes.substr(0, 40)));
+        durations.setNoticeSeconds(folder.path(), 600, clock);
         ASSERT_TRUE(writeFileAtomically(durationsFile(), bytes));
 
         const std::string notice = durations.load(folder.path(), clock);
@@ -72,7 +73,7 @@ TEST_F(AlarmDurationsTest, MissingFileIsCreatedSilently) {
 
 TEST_F(AlarmDurationsTest, FolderThatCannotTakeTheFileStillGetsTheDefaults) {
     AlarmDurations loaded;
-    loaded.setNoticeSeconds(folder.path(), 10);
+    loaded.setNoticeSeconds(folder.path(), 10, clock);
     loaded.load(folder.path() / "gone", clock);
     EXPECT_EQ(loaded.fields(), (std::array<double, 4>{60, 30, 0, 0}));
 }
@@ -81,17 +82,42 @@ TEST_F(AlarmDurationsTest, SettingOneDurationWritesAllFourFields) {
     ASSERT_TRUE(writeFileAtomically(durationsFile(), "60,20,3,4\r\n"));
     durations.load(folder.path(), clock);
 
-    ASSERT_TRUE(durations.setNoticeSeconds(folder.path(), kNoticeDurationChoices[4].seconds));
+    ASSERT_TRUE(
+        durations.setNoticeSeconds(folder.path(), kNoticeDurationChoices[4].seconds, clock).saved);
     EXPECT_EQ(fileText(), "300,20,3,4\r\n");
 
-    ASSERT_TRUE(durations.setCountdownSeconds(folder.path(), kCountdownDurationChoices[5].seconds));
+    ASSERT_TRUE(
+        durations.setCountdownSeconds(folder.path(), kCountdownDurationChoices[5].seconds, clock)
+            .saved);
     EXPECT_EQ(fileText(), "300,120,3,4\r\n");
+}
+
+// Two copies of the program on one folder: each save adds its own change to what the other
+// saved, and a file the other left unreadable is set aside, not replaced unseen.
+TEST_F(AlarmDurationsTest, TwoCopiesOnOneFolderKeepEachOthersChanges) {
+    AlarmDurations other;
+    durations.load(folder.path(), clock);
+    other.load(folder.path(), clock);
+    ASSERT_TRUE(durations.setNoticeSeconds(folder.path(), 10, clock).saved);
+    ASSERT_TRUE(other.setCountdownSeconds(folder.path(), 5, clock).saved);
+    EXPECT_EQ(fileText(), "10,5,0,0\r\n");
+    EXPECT_EQ(other.noticeSeconds(), 10);
+    ASSERT_TRUE(durations.setNoticeSeconds(folder.path(), 30, clock).saved);
+    EXPECT_EQ(fileText(), "30,5,0,0\r\n");
+
+    ASSERT_TRUE(writeFileAtomically(durationsFile(), "30,5,0,0,9\r\n"));
+    const AlarmDurations::Saving saving = other.setNoticeSeconds(folder.path(), 120, clock);
+    EXPECT_TRUE(saving.saved);
+    EXPECT_NE(saving.notice.find("TONESPAN.DAT.unreadable-"), std::string::npos);
+    EXPECT_EQ(takeKeptCopies(), std::vector<std::string>{"30,5,0,0,9\r\n"});
+    EXPECT_EQ(fileText(), "120,5,0,0\r\n");
 }
 
 TEST_F(AlarmDurationsTest, FiveMinutesFromDefaultsWrites300) {
     durations.load(folder.path(), clock);
     ASSERT_STREQ(kNoticeDurationChoices[4].caption, "５分間");
-    ASSERT_TRUE(durations.setNoticeSeconds(folder.path(), kNoticeDurationChoices[4].seconds));
+    ASSERT_TRUE(
+        durations.setNoticeSeconds(folder.path(), kNoticeDurationChoices[4].seconds, clock).saved);
     EXPECT_EQ(fileText(), "300,30,0,0\r\n");
 }
 
