@@ -28,6 +28,8 @@ constexpr std::array<DefaultSource, kSoundEntryCount> kDefaultSources{{
     {"BP", ""},
 }};
 
+constexpr std::size_t kFieldsPerEntry = 3;
+
 std::size_t slot(int k) {
     if (k < 1 || k > kSoundEntryCount) {
         throw std::out_of_range("sound entry number out of range");
@@ -102,23 +104,31 @@ void SoundTable::setEntry(int k, SoundEntry entry) {
 
 SoundTable::Outcome SoundTable::load(const std::filesystem::path& folder, const ClockPort& clock) {
     entries_ = {};
+    // Fields beyond the ten entries would be lost by the next save: such a file is read
+    // only in part, and is set aside like any other that cannot be read whole.
     const RecordsCheck fill = [this](const std::vector<Record>& records) {
-        return fillFrom(records);
+        return fillFrom(records) && fieldCount(records) == kSoundEntryCount * kFieldsPerEntry;
     };
     DataFileRead read = readDataFile(tablePath(folder), clock, fill);
+    const std::string notice = read.notice;
+    if (read.status == ReadStatus::Failed && !notice.empty()) {
+        // The file has been set aside: the table goes on as without a file.
+        entries_ = {};
+        read.status = ReadStatus::Missing;
+    }
     if (read.status == ReadStatus::Missing) {
         SoundTable fallback = defaults(folder);
         if (!fallback.save(folder)) {
             // A folder that cannot take the file still gets working alarms.
             *this = fallback;
-            return {true, {}};
+            return {true, notice};
         }
         read = readDataFile(tablePath(folder), clock, fill);
     }
     if (read.status == ReadStatus::Ok) {
         stamp_ = FileStamp::of(tablePath(folder));
     }
-    return {read.status == ReadStatus::Ok, read.notice};
+    return {read.status == ReadStatus::Ok, notice.empty() ? read.notice : notice};
 }
 
 SoundTable::Outcome SoundTable::storeEntry(const std::filesystem::path& folder, int k,

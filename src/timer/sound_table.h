@@ -55,9 +55,11 @@ class SoundTable {
     };
 
     // Fills the table anew from the file in folder; a missing file is first created with
-    // the defaults. Not ok when the file could not be read: the entries read so far keep
-    // their values, the others stay empty, and the file is set aside so that the next save
-    // does not replace it unseen.
+    // the defaults. A file that cannot be read whole (also one with more than the ten
+    // entries) is set aside, so that no save replaces it unseen, and the table then goes on
+    // exactly as without a file; the notice tells the user. Not ok only when such a file
+    // could not even be set aside: the entries read before the damage keep their values,
+    // the others stay empty.
     Outcome load(const std::filesystem::path& folder, const ClockPort& clock);
     // Writes entries 1 to 10, one line each. False when the file could not be written
     // (the previous file is then untouched).

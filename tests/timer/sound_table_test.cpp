@@ -71,46 +71,57 @@ TEST_F(SoundTableTest, FieldsMaySpreadOverLinesLikeCommas) {
     EXPECT_EQ(table.entry(10), (SoundEntry{10, "N10", "f10.wav"}));
 }
 
+// A whole, good table of ten entries as the program writes it.
+std::string goodTable() {
+    std::string text;
+    for (int k = 1; k <= kSoundEntryCount; ++k) {
+        text += std::to_string(k) + ",\"n" + std::to_string(k) + "\",\"\"\r\n";
+    }
+    return text;
+}
+
 struct CorruptCase {
     const char* name;
     std::string bytes;
-    int entriesRead; // complete entries before the failure
 };
 
 class CorruptSoundTable : public SoundTableTest,
                           public ::testing::WithParamInterface<CorruptCase> {};
 
-TEST_P(CorruptSoundTable, StopsLoadingKeepingWhatWasRead) {
+// The file is set aside for the user, who is told so, and the table goes on exactly as
+// without a file: the defaults, written to a new file, so no save writes empty entries.
+TEST_P(CorruptSoundTable, IsSetAsideAndTheDefaultsTakeOver) {
     ASSERT_TRUE(writeFileAtomically(tableFile(), GetParam().bytes));
     table.setEntry(9, {9, "old", "old.wav"});
 
     const SoundTable::Outcome loading = table.load(folder.path(), clock);
-    EXPECT_FALSE(loading.ok);
-
-    for (int k = 1; k <= GetParam().entriesRead; ++k) {
-        EXPECT_EQ(table.entry(k).number, k);
-        EXPECT_EQ(table.entry(k).nameText(), "n" + std::to_string(k));
-    }
-    // Everything after the failure is empty, not left over from before.
-    EXPECT_EQ(table.entry(9), SoundEntry{});
-    EXPECT_EQ(table.entry(10), SoundEntry{});
-    // The file is set aside for the user, who is told so, and the next save makes a new one.
+    EXPECT_TRUE(loading.ok);
+    EXPECT_EQ(table, SoundTable::defaults(folder.path()));
     EXPECT_NE(loading.notice.find("ONGENDATA.DAT.unreadable-20261212-090000"), std::string::npos);
     EXPECT_EQ(fileBytes(folder.path() / "ONGENDATA.DAT.unreadable-20261212-090000"),
               GetParam().bytes);
-    EXPECT_FALSE(std::filesystem::exists(tableFile()));
+
+    SoundTable reread;
+    const SoundTable::Outcome again = reread.load(folder.path(), clock);
+    EXPECT_TRUE(again.ok);
+    EXPECT_TRUE(again.notice.empty()) << "the notice comes once";
+    EXPECT_EQ(reread, SoundTable::defaults(folder.path()));
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Files, CorruptSoundTable,
     ::testing::Values(
-        CorruptCase{"Truncated", "1,\"n1\",\"a.wav\"\r\n2,\"n2\",\"b.wav\"\r\n3,\"n3\"", 2},
-        CorruptCase{"TextAsNumber", "1,\"n1\",\"\"\r\nx,\"n2\",\"\"\r\n", 1},
-        CorruptCase{"QuotedNumber", "\"1\",\"n1\",\"\"\r\n", 0}, CorruptCase{"Empty", "", 0},
-        CorruptCase{"NotANumber", "1,\"n1\",\"\"\r\nnan,\"n2\",\"\"\r\n", 1},
-        CorruptCase{"FourFieldsPerLine", "1,\"n1\",\"\",\"x\"\r\n2,\"n2\",\"\",\"x\"\r\n", 1},
-        CorruptCase{"NulByte", std::string("1,\"n1\",\"\"\r\n2,\"n\0\",\"\"\r\n", 22), 0},
-        CorruptCase{"BadByte", "1,\"n1\",\"\"\r\n2,\"\xff\",\"\"\r\n", 0}),
+        CorruptCase{"Truncated", "1,\"n1\",\"a.wav\"\r\n2,\"n2\",\"b.wav\"\r\n3,\"n3\""},
+        CorruptCase{"TextAsNumber", "1,\"n1\",\"\"\r\nx,\"n2\",\"\"\r\n"},
+        CorruptCase{"QuotedNumber", "\"1\",\"n1\",\"\"\r\n"}, CorruptCase{"Empty", ""},
+        CorruptCase{"NotANumber", "1,\"n1\",\"\"\r\nnan,\"n2\",\"\"\r\n"},
+        CorruptCase{"FourFieldsPerLine", "1,\"n1\",\"\",\"x\"\r\n2,\"n2\",\"\",\"x\"\r\n"},
+        CorruptCase{"NulByte", std::string("1,\"n1\",\"\"\r\n2,\"n\0\",\"\"\r\n", 22)},
+        CorruptCase{"BadByte", "1,\"n1\",\"\"\r\n2,\"\xff\",\"\"\r\n"},
+        // Understood only in part: the next save would drop what follows the ten entries.
+        CorruptCase{"ExtraField", goodTable().substr(0, goodTable().size() - 2) + ",\"x\"\r\n"},
+        CorruptCase{"ExtraLine", goodTable() + "11,\"n11\",\"\"\r\n"},
+        CorruptCase{"LongTail", goodTable() + std::string(1 << 20, 'x')}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(SoundTableTest, UnreadableFileIsReportedAndNotReplaced) {

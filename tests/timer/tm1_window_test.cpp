@@ -298,12 +298,12 @@ class TM1UnreadableSoundsTest : public TM1Test {
     }
 };
 
-TEST_F(TM1UnreadableSoundsTest, LeaveTheDurationUncheckedAndTheAlarmsWorking) {
-    for (const char* item : {"M211", "M212", "M213", "M214", "M215", "M216"}) {
-        EXPECT_FALSE(find<QAction>(item)->isChecked()) << item;
-    }
-    EXPECT_EQ(text("Label34"), "n1");
-    EXPECT_EQ(text("Label35"), "");
+TEST_F(TM1UnreadableSoundsTest, AreSetAsideReportedAndTheDefaultSoundsTakeOver) {
+    ASSERT_EQ(app.messages.shown.size(), 1u);
+    EXPECT_NE(app.messages.shown[0].text.find("ONGENDATA.DAT.unreadable-"), std::string::npos);
+    EXPECT_TRUE(find<QAction>("M213")->isChecked());
+    EXPECT_EQ(text("Label34"), "RING1");
+    EXPECT_EQ(text("Label35"), "RING2");
     setAlarm("Text2", "13.00.01");
     app.clock.advance(1000);
     fire("Timer3");
