@@ -35,13 +35,17 @@ SlotFileContents readSlotFile(const std::filesystem::path& path) {
 }
 
 SlotFileLoad loadSlotFile(const std::filesystem::path& path, const ClockPort& clock) {
+    // Anything after the 26th entry would be lost by the next save: such a file is no slot
+    // file the program wrote, and is set aside like any other it cannot read whole.
     const DataFileRead read = readDataFile(path, clock, [](const std::vector<Record>& records) {
-        return slotEntries(records).status == ReadStatus::Ok;
+        return slotEntries(records).status == ReadStatus::Ok && fieldCount(records) == kSlotCount;
     });
     if (read.status == ReadStatus::Missing) {
         return {{ReadStatus::Missing, {}}, {}};
     }
-    return {slotEntries(read.records), read.notice};
+    SlotFileContents contents = slotEntries(read.records);
+    contents.status = read.status;
+    return {std::move(contents), read.notice};
 }
 
 bool writeSlotFile(const std::filesystem::path& path, const SlotTable& slots) {

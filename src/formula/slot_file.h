@@ -31,8 +31,9 @@ struct SlotFileLoad {
     std::string notice; // for the user when an unreadable file was set aside
 };
 
-// Reads DATT.DAT: a file that is there but is no whole slot file is set aside (see
-// common/unreadable_file.h); Failed then holds the good entries before the damage.
+// Reads DATT.DAT: a file that is there but is not exactly a slot file (also one with
+// anything after its 26 entries) is set aside (see common/unreadable_file.h); Failed then
+// holds the good entries before the damage.
 SlotFileLoad loadSlotFile(const std::filesystem::path& path, const ClockPort& clock);
 
 // Writes the 26 entries, each quoted on a line of its own. False when it failed.

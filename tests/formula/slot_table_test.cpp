@@ -1,6 +1,7 @@
 #include "common/atomic_file.h"
 #include "formula/slot_file.h"
 #include "formula/slot_table.h"
+#include "support/fake_clock.h"
 #include "support/temp_folder.h"
 
 #include <fstream>
@@ -77,6 +78,29 @@ TEST(SlotFile, ReadsValuesWhateverLinesTheyStandOn) {
     EXPECT_EQ(contents.entries[0], "A: 1+1");
     EXPECT_EQ(contents.entries[1], "B: 2");
     EXPECT_EQ(contents.entries[25], "Z: ");
+}
+
+// DATT.DAT with anything after its 26 entries would lose it at the next save: it is set
+// aside whole and the user told, as every data file the program reads only in part.
+TEST(SlotFile, ASlotFileWithMoreThanItsEntriesIsSetAside) {
+    const std::string tails[] = {",\"x\"\r\n", "\"extra\"\r\n", std::string(1 << 20, 'x')};
+    for (const std::string& tail : tails) {
+        TempFolder folder;
+        FakeClock clock;
+        const auto path = folder.path() / "DATT.DAT";
+        const std::string text = bareHeadsFile().substr(0, bareHeadsFile().size() - 2) +
+                                 (tail.starts_with(",") ? "" : "\r\n") + tail;
+        writeText(path, text);
+        const SlotFileLoad load = loadSlotFile(path, clock);
+        EXPECT_EQ(load.contents.status, ReadStatus::Failed) << tail.substr(0, 10);
+        EXPECT_EQ(load.contents.entries.size(), 26u) << "the good entries are kept";
+        EXPECT_NE(load.notice.find("DATT.DAT.unreadable-20261212-090000"), std::string::npos);
+        EXPECT_EQ(readWholeFile(folder.path() / "DATT.DAT.unreadable-20261212-090000").bytes, text);
+    }
+    TempFolder folder;
+    FakeClock clock;
+    writeText(folder.path() / "DATT.DAT", bareHeadsFile());
+    EXPECT_EQ(loadSlotFile(folder.path() / "DATT.DAT", clock).contents.status, ReadStatus::Ok);
 }
 
 TEST(SlotFile, TellsMissingShortAndUnreadableFilesApart) {
