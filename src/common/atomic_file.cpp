@@ -98,12 +98,23 @@ bool syncFolder(const std::filesystem::path& folder) {
     return synced;
 }
 
+// A rename needs only the folder's permission: a file its owner made read-only, or one that
+// belongs to somebody else, would be replaced all the same. Its own mode and owner decide,
+// whoever runs the program (root too).
+bool mayReplace(const struct stat& file) {
+    return file.st_uid == ::geteuid() && (file.st_mode & S_IWUSR) != 0;
+}
+
 } // namespace
 
 bool writeFileAtomically(const std::filesystem::path& path, std::string_view bytes) {
     const std::filesystem::path target = followedLinks(path);
     struct stat replaced {};
     const bool keepsMode = ::stat(target.c_str(), &replaced) == 0 && S_ISREG(replaced.st_mode);
+    if (keepsMode && !mayReplace(replaced)) {
+        errno = EACCES;
+        return false;
+    }
     const std::filesystem::path temporary = temporaryBeside(target);
     const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
     if (fd < 0) {

@@ -10,7 +10,8 @@ namespace vizadivu {
 // Writes bytes to a temporary file beside path, flushes it to disk, renames it over path
 // and syncs the folder, so a crash, a power cut or a full disk never leaves a half-written
 // or lost file. A symbolic link stays a link (its target is replaced); the replaced file's
-// permissions are kept. False on failure, and no temporary file is left.
+// permissions are kept. A file that its owner made read-only or that belongs to another user
+// is not replaced. False on failure, and no temporary file is left.
 bool writeFileAtomically(const std::filesystem::path& path, std::string_view bytes);
 
 // Removes the temporary files of saves that a killed run left in folder: only names of

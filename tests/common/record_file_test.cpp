@@ -1,6 +1,7 @@
 #include "common/atomic_file.h"
 #include "common/record_file.h"
 #include "common/text_encoding.h"
+#include "support/as_nobody.h"
 #include "support/temp_folder.h"
 
 #include <filesystem>
@@ -268,6 +269,33 @@ TEST(AtomicFile, StartUpRemovesOnlyLeftoversOfKilledSaves) {
     EXPECT_FALSE(std::filesystem::exists(folder.path() / leftover));
     for (const std::string& name : kept) {
         EXPECT_TRUE(std::filesystem::exists(folder.path() / name)) << name;
+    }
+}
+
+// A rename needs only the folder's permission; the file's own mode and owner decide too.
+TEST(AtomicFile, AReadOnlyFileOrAnotherUsersFileIsNotReplaced) {
+    TempFolder folder;
+    const auto path = folder.path() / "TONESPAN.DAT";
+    ASSERT_TRUE(writeFileAtomically(path, "60,30,0,0\r\n"));
+    std::filesystem::permissions(path, std::filesystem::perms(0444));
+    EXPECT_FALSE(writeFileAtomically(path, "10,30,0,0\r\n"));
+    const auto link = folder.path() / "link.DAT";
+    std::filesystem::create_symlink(path, link);
+    EXPECT_FALSE(writeFileAtomically(link, "10,30,0,0\r\n"));
+    EXPECT_EQ(bytesOf(path), "60,30,0,0\r\n");
+
+    std::filesystem::permissions(path, std::filesystem::perms(0644));
+    ASSERT_TRUE(writeFileAtomically(path, "10,30,0,0\r\n"));
+    if (geteuid() == 0) {
+        // Root's file, writable by all, in a folder all may write: nobody may not replace it.
+        std::filesystem::permissions(path, std::filesystem::perms(0666));
+        std::filesystem::permissions(folder.path(), std::filesystem::perms(0777));
+        EXPECT_TRUE(holdsAsNobody([&] { return !writeFileAtomically(path, "x"); }));
+        EXPECT_EQ(bytesOf(path), "10,30,0,0\r\n");
+        EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.path()),
+                                std::filesystem::directory_iterator()),
+                  2)
+            << "no temporary file is left behind";
     }
 }
 

@@ -34,9 +34,13 @@ TEST_F(TM2Test, OpensWithRingNormalDisplayAndTheDuration) {
     EXPECT_EQ(label("Label23")->font().pointSize(), 120);
 }
 
+// A file its owner made read-only is not replaced, although the folder would allow it.
 TEST_F(TM2Test, ADurationThatCannotBeSavedSaysSoAndKeepsTheStoredCheck) {
-    putFolderInPlaceOf(app.folder.path() / "TONESPAN.DAT");
+    const auto file = app.folder.path() / "TONESPAN.DAT";
+    ASSERT_TRUE(writeFileAtomically(file, "60,30,0,0\r\n"));
+    std::filesystem::permissions(file, std::filesystem::perms(0444));
     trigger("M111");
+    EXPECT_EQ(*readWholeFile(file).bytes, "60,30,0,0\r\n");
     ASSERT_EQ(app.messages.shown.size(), 1u);
     EXPECT_EQ(app.messages.shown[0].text, "鳴動時間を保存できませんでした！");
     EXPECT_FALSE(find<QAction>("M111")->isChecked());
