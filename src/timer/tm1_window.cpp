@@ -123,7 +123,7 @@ void TM1::buildMenus() {
 
     QMenu* m3 = menuBar()->addMenu(QStringLiteral("ﾂｰﾙ(&T)"));
     m3->setObjectName(QStringLiteral("M3"));
-    connect(addNamedAction(m3, "M31", QStringLiteral("QV電卓")), &QAction::triggered, this,
+    connect(addNamedAction(m3, "M31", QStringLiteral("VO電卓")), &QAction::triggered, this,
             &TM1::startCalculator);
 
     QMenu* m4 = menuBar()->addMenu(QStringLiteral("ﾍﾙﾌﾟ(&H)"));
@@ -542,7 +542,7 @@ void TM1::startCalculator() {
     const std::string program = (context_.programFolder / "vizadivu").string();
     if (!context_.ports.processes.startDetached(program)) {
         context_.ports.messages.show(
-            "お知らせアラーム", "QV電卓を起動できませんでした！\n" + program, MessageIcon::Warning);
+            "お知らせアラーム", "VO電卓を起動できませんでした！\n" + program, MessageIcon::Warning);
     }
 }
 

@@ -251,12 +251,14 @@ TEST_F(TM1Test, LargeClockPanelShowsTimeDateAndWeekday) {
 }
 
 TEST_F(TM1Test, ToolsMenuStartsTheProgramAgainAndMenuButtonGoesBack) {
+    EXPECT_EQ(find<QAction>("M31")->text(), "VO電卓");
     trigger("M31");
     EXPECT_EQ(app.processes.started,
               std::vector<std::string>{(app.folder.path() / "vizadivu").string()});
     app.processes.succeeds = false;
     trigger("M31");
-    EXPECT_EQ(app.messages.shown.size(), 1u);
+    ASSERT_EQ(app.messages.shown.size(), 1u);
+    EXPECT_TRUE(app.messages.shown[0].text.starts_with("VO電卓を起動できませんでした！"));
 
     timer.returnFlag = true;
     click("Command13");
@@ -308,7 +310,8 @@ TEST_F(TM1UnreadableSoundsTest, AreSetAsideReportedAndTheDefaultSoundsTakeOver) 
     app.clock.advance(1000);
     fire("Timer3");
     fire("Timer4");
-    EXPECT_EQ(app.sound.requests, std::vector<std::string>{"beep"});
+    EXPECT_EQ(app.sound.requests,
+              std::vector<std::string>{(app.folder.path() / "RING2.WAV").string()});
 }
 
 TEST_F(TM1Test, BothClockSizesKeepTheHeightAndRoomForLongSoundNames) {
