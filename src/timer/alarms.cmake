@@ -17,6 +17,7 @@ vizadivu_window_library(vizadivu_timer_alarms_ui
         ${CMAKE_CURRENT_LIST_DIR}/fitting_label.cpp
         ${CMAKE_CURRENT_LIST_DIR}/desktop_notifier.cpp
         ${CMAKE_CURRENT_LIST_DIR}/tm1_window.cpp
+        ${CMAKE_CURRENT_LIST_DIR}/tm1_controls.cpp
         ${CMAKE_CURRENT_LIST_DIR}/tm2_window.cpp
         ${CMAKE_CURRENT_LIST_DIR}/stopw_window.cpp
     DEPENDS vizadivu_timer_alarms vizadivu_shell_ui Qt6::DBus

@@ -112,6 +112,13 @@ int fullWidthTextWidth(const QWidget* widget, int characters) {
     return widget->fontMetrics().horizontalAdvance(QString(characters, QChar(0x3042)));
 }
 
+void showElided(QLabel* label, const QString& text, int room, const QString& toolTip) {
+    const QString shown = label->fontMetrics().elidedText(text, Qt::ElideRight, room);
+    label->setText(shown);
+    label->setToolTip(shown == text ? toolTip : text + QLatin1Char('\n') + toolTip);
+    label->setAccessibleName(text);
+}
+
 void setPointSize(QLabel* label, int pointSize) {
     QFont font = label->font();
     font.setPointSize(pointSize);

@@ -47,6 +47,9 @@ void tightenGroup(QLayout* layout);
 inline constexpr int kLongestSoundName = 8;
 // The width that `characters` full-width characters take in the widget's font.
 int fullWidthTextWidth(const QWidget* widget, int characters);
+// Shows `text` in `label`, cut short with "…" where it is wider than `room` pixels; the
+// whole text then heads the tool tip (above `toolTip`) and is what a screen reader says.
+void showElided(QLabel* label, const QString& text, int room, const QString& toolTip);
 // Sets a label's font size in points.
 void setPointSize(QLabel* label, int pointSize);
 

@@ -75,6 +75,7 @@ class TM1 : public QMainWindow {
     void refreshRow(int k);
     void showLargeClock(bool large);
     void applyWidth();
+    void showSoundNames();
     void showClock();
     void setNoticeDuration(std::size_t choice);
     void showDurationChecks();

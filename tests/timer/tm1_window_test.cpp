@@ -327,5 +327,47 @@ TEST_F(TM1Test, BothClockSizesKeepTheHeightAndRoomForLongSoundNames) {
     EXPECT_EQ(window->height(), height);
 }
 
+// A memo, the buttons and the other rows keep a readable width whatever the sound names:
+// a long name is cut short, and its tool tip tells it whole.
+class TM1LongSoundNameTest : public TM1Test {
+  protected:
+    static constexpr const char* kLongName = "とても長い音源の名前です（会議用チャイム）";
+    void beforeOpening() override {
+        std::string table;
+        for (int k = 1; k <= 10; ++k) {
+            table += std::to_string(k) + ",\"" + (k == 2 ? kLongName : "BP") + "\",\"\"\r\n";
+        }
+        writeFileAtomically(app.folder.path() / "ONGENDATA.DAT", table);
+    }
+};
+
+TEST_F(TM1LongSoundNameTest, IsCutShortAndTheRowsKeepReadableMemosAndButtons) {
+    QLabel* name = label("Label35");
+    EXPECT_NE(name->text(), kLongName);
+    EXPECT_TRUE(name->text().endsWith(QChar(0x2026)));
+    EXPECT_TRUE(name->toolTip().startsWith(kLongName));
+    EXPECT_EQ(name->accessibleName(), kLongName);
+    EXPECT_EQ(name->width(), label("Label34")->width());
+    EXPECT_EQ(label("Label34")->toolTip(), "ｻﾝﾌﾟﾙ音が鳴ります");
+
+    const QString memo = "会議室Bで定例ミーティング";
+    for (const char* name : {"Text6", "Text7"}) {
+        EXPECT_GE(box(name)->contentsRect().width(),
+                  box(name)->fontMetrics().horizontalAdvance(memo))
+            << name;
+    }
+    for (const char* name : {"Command2", "Command7", "Command24", "Command19"}) {
+        EXPECT_GE(button(name)->width(),
+                  button(name)->fontMetrics().horizontalAdvance(button(name)->text()))
+            << name;
+    }
+    expectTidyLayout(window, "long sound name");
+
+    setAlarm("Text1", "13.30");
+    box("Text6")->insert(memo + memo);
+    key("Text6", Qt::Key_Return);
+    EXPECT_EQ(box("Text6")->cursorPosition(), 0) << "a long memo shows its beginning";
+}
+
 } // namespace
 } // namespace vizadivu
