@@ -33,25 +33,11 @@ void VIZadivu::applyLayout(bool big) {
     button("Command31")
         ->setToolTip(big ? QStringLiteral("小さい電卓へ") : QStringLiteral("大きい電卓へ"));
     button("Command36")->setText(big ? QStringLiteral("+/-") : QStringLiteral("+-"));
-    placeMenus(big);
     layOutControls(big);
     // The roll keeps standing beside the calculator, not over it.
     if (rollWindow_) {
         rollWindow_->placeBeside(this);
     }
-}
-
-// The small layout's menu bar holds the four classic menus; the menus added beside them
-// stand in a second row at the top of the window, so that none hides behind an overflow
-// button. The big layout has room for all of them in one row.
-void VIZadivu::placeMenus(bool big) {
-    QMenuBar* target = big ? menuBar() : secondMenuRow_;
-    QMenuBar* other = big ? secondMenuRow_ : menuBar();
-    for (QMenu* menu : besideMenus_) {
-        other->removeAction(menu->menuAction());
-        target->addAction(menu->menuAction());
-    }
-    secondMenuRow_->setVisible(!big);
 }
 
 void VIZadivu::layOutControls(bool big) {
@@ -62,7 +48,7 @@ void VIZadivu::layOutControls(bool big) {
     const QSize area = size() - QSize(0, menuBar()->sizeHint().height());
     const int width = area.width();
     const int height = area.height();
-    const int menuRow = big ? 0 : secondMenuRow_->sizeHint().height();
+    const int menuRow = secondMenuRow_->sizeHint().height();
     secondMenuRow_->setGeometry(0, 0, width, menuRow);
     // The layout's sizes are pixels at 96 dpi, grown with the screen like the window itself.
     const auto scaled = [](int pixels) { return twips(pixels * 15.0); };

@@ -45,15 +45,15 @@ void VIZadivu::buildMenus() {
     m4_->setObjectName(QStringLiteral("M4"));
     addAction(m4_, "M41", QStringLiteral("ｺﾋﾟｰ(&C)"), [this] { copyDisplay(); });
     addAction(m4_, "M42", QStringLiteral("貼り付け(&P)"), [this] { paste(); });
-    buildTaxMenu();
-    buildPricingMenu();
-    buildSelectorMenu();
+    // The menus added beside the classic four stand in a second row at the top of the
+    // window: the small layout's menu bar has room for the four only, and no menu may hide
+    // behind an overflow button.
     secondMenuRow_ = new QMenuBar(centralWidget());
     secondMenuRow_->setObjectName(QStringLiteral("MenuRow2"));
     secondMenuRow_->setNativeMenuBar(false);
-    for (const char* name : {"M5", "M6", "M7"}) {
-        besideMenus_.push_back(findChild<QMenu*>(QLatin1String(name)));
-    }
+    buildTaxMenu();
+    buildPricingMenu();
+    buildSelectorMenu();
 
     // Tools that this program does not have are left disabled.
     const std::pair<const char*, const char*> toolEntries[] = {
@@ -74,7 +74,7 @@ void VIZadivu::buildMenus() {
 // Beside the classic menus: the tax keys, their rate and the roll. The display's pop-up
 // menu offers the copy command and the two tax keys.
 void VIZadivu::buildTaxMenu() {
-    QMenu* m5 = menuBar()->addMenu(QStringLiteral("税計算(&X)"));
+    QMenu* m5 = secondMenuRow_->addMenu(QStringLiteral("税計算(&X)"));
     m5->setObjectName(QStringLiteral("M5"));
     QAction* included = addKeyItem(m5, "M51", QStringLiteral("税込(&I)"),
                                    QKeySequence(Qt::CTRL | Qt::Key_I), DeskKey::TaxIncluded);
@@ -122,7 +122,7 @@ QAction* VIZadivu::addKeyItem(QMenu* menu, const char* name, const QString& capt
 // The pricing keys, in keys the keyboard table leaves free: Ctrl+G (原価, genka), Ctrl+B
 // (売価, baika), Ctrl+R (粗利率, arari-ritsu). The display's pop-up menu offers them too.
 void VIZadivu::buildPricingMenu() {
-    QMenu* m6 = menuBar()->addMenu(QStringLiteral("利益計算(&P)"));
+    QMenu* m6 = secondMenuRow_->addMenu(QStringLiteral("利益計算(&P)"));
     m6->setObjectName(QStringLiteral("M6"));
     displayMenu_->addSeparator();
     const auto addPricingKey = [this, m6](const char* name, const QString& caption, Qt::Key letter,
@@ -180,7 +180,7 @@ void VIZadivu::showTaxRateChoice() {
 // The two selectors from the keyboard, in keys the keyboard table leaves free: the
 // brackets step the decimal places along F 5 4 3 2 1 0, the backslash switches 5/4 and ↓.
 void VIZadivu::buildSelectorMenu() {
-    QMenu* m7 = menuBar()->addMenu(QStringLiteral("小数点(&D)"));
+    QMenu* m7 = secondMenuRow_->addMenu(QStringLiteral("小数点(&D)"));
     m7->setObjectName(QStringLiteral("M7"));
     const auto addStep = [this, m7](const char* name, const QString& caption,
                                     const QKeySequence& shortcut, QSlider* selector, int step) {

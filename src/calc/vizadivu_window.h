@@ -71,7 +71,6 @@ class VIZadivu : public QMainWindow {
     void showEngineState();
     void fitDisplayFont();
     void applyLayout(bool big);
-    void placeMenus(bool big);
     void layOutControls(bool big);
     void storeWindowPosition();
 
@@ -109,7 +108,6 @@ class VIZadivu : public QMainWindow {
     QMenu* m4_ = nullptr;
     QMenu* displayMenu_ = nullptr;
     QMenuBar* secondMenuRow_ = nullptr;
-    std::vector<QMenu*> besideMenus_;
     QActionGroup* taxRates_ = nullptr;
     QPointer<RollWindow> rollWindow_;
     std::map<std::string, QPushButton*> buttons_;
