@@ -11,6 +11,8 @@
 #include <QPushButton>
 #include <QStyle>
 #include <QTest>
+#include <QTimer>
+#include <QTimerEvent>
 #include <functional>
 #include <gtest/gtest.h>
 
@@ -54,6 +56,20 @@ void type(QWidget* window, const char* box, const QString& text) {
 QWidget* trigger(QWidget* window, const char* action, const char* opened) {
     find<QAction>(window, action)->trigger();
     return shownWindow(QLatin1String(opened));
+}
+
+void typeOnly(QWidget* window, const char* box, const QString& text) {
+    auto* edit = find<QLineEdit>(window, box);
+    edit->setFocus(Qt::OtherFocusReason);
+    QTest::keyClicks(edit, text);
+}
+
+// Runs a window's timer once, as its interval would.
+void fire(QWidget* window, const char* timer) {
+    if (auto* found = find<QTimer>(window, timer); found && found->isActive()) {
+        QTimerEvent event(found->timerId());
+        QCoreApplication::sendEvent(found, &event);
+    }
 }
 
 // A window in one of its states, as a person sees it.
@@ -101,6 +117,17 @@ const WindowState kStates[] = {
      }},
     {"BusinessDays",
      [](Suite& s) { return trigger(s.open("HIZUKE"), "MenuBusinessDays", "EIGYOBI"); }},
+    {"BusinessDaysWorkedOut",
+     [](Suite& s) {
+         QWidget* w = trigger(s.open("HIZUKE"), "MenuBusinessDays", "EIGYOBI");
+         typeOnly(w, "FromDate", QStringLiteral("20240426"));
+         typeOnly(w, "ToDate", QStringLiteral("20240507"));
+         click(w, "CountButton");
+         typeOnly(w, "StartDate", QStringLiteral("20240426"));
+         typeOnly(w, "BusinessDayCount", QStringLiteral("5"));
+         click(w, "ReachButton");
+         return w;
+     }},
     {"Tape", [](Suite& s) { return s.open("KASAN"); }},
     {"TapeWithRows",
      [](Suite& s) {
@@ -111,7 +138,29 @@ const WindowState kStates[] = {
      }},
     {"TimerMenu", [](Suite& s) { return s.open("MENU"); }},
     {"NoticeAlarms", [](Suite& s) { return s.open("TM1"); }},
+    {"NoticeAlarmRinging",
+     [](Suite& s) {
+         QWidget* w = s.open("TM1");
+         find<QLineEdit>(w, "Text6")->setText(QStringLiteral("会議室Bで定例"));
+         type(w, "Text1", QStringLiteral("13.00.02"));
+         // Both phases of the blink: red and light green, then white.
+         for (int tick = 0; tick < 25; ++tick) {
+             s.app.clock.advance(100);
+             fire(w, "Timer1");
+             fire(w, "Timer2");
+         }
+         return w;
+     }},
     {"Countdown", [](Suite& s) { return s.open("TM2"); }},
+    {"CountdownRunning",
+     [](Suite& s) {
+         QWidget* w = s.open("TM2");
+         typeOnly(w, "Text3", QStringLiteral("5"));
+         click(w, "Command1");
+         s.app.clock.advance(1000);
+         fire(w, "Timer1");
+         return w;
+     }},
     {"Stopwatch", [](Suite& s) { return s.open("STOPW"); }},
     {"LargeClock", [](Suite& s) { return s.open("BIG"); }},
     {"SoundSources", [](Suite& s) { return s.open("ONGEN"); }},

@@ -107,6 +107,13 @@ inline std::vector<ShownText> textsOf(QWidget* widget) {
 // that its pixels carry its own colour even in thin strokes. -1 when nothing is drawn.
 inline double textContrast(QWidget* window, QWidget* widget, const ShownText& shown) {
     const QRect area(widget->mapTo(window, QPoint(0, 0)), widget->size());
+    // Selected text shows in the desktop theme's highlight colours, not in the window's own.
+    auto* edit = qobject_cast<QLineEdit*>(widget);
+    const int selectionStart = edit ? edit->selectionStart() : -1;
+    const int selectionLength = edit ? edit->selectionLength() : 0;
+    if (edit) {
+        edit->deselect();
+    }
     const QFont original = widget->font();
     QFont crisp = original;
     crisp.setStyleStrategy(QFont::NoAntialias);
@@ -116,6 +123,9 @@ inline double textContrast(QWidget* window, QWidget* widget, const ShownText& sh
     const QImage without = window->grab(area).toImage().convertToFormat(QImage::Format_RGB32);
     shown.set(shown.text);
     widget->setFont(original);
+    if (selectionStart >= 0) {
+        edit->setSelection(selectionStart, selectionLength);
+    }
     double best = -1;
     for (int y = 0; y < with.height(); ++y) {
         for (int x = 0; x < with.width(); ++x) {
