@@ -30,7 +30,7 @@ constexpr int kOffsetFromOwner = 40;
 
 const QString kStyleSheet = QStringLiteral(R"(
 QPushButton { min-height: 24px; padding: 2px 10px; }
-QLineEdit[result="true"] { background: #f4f6f8; }
+QLineEdit[result="true"] { background: palette(alternate-base); color: palette(text); }
 QCheckBox::indicator { width: 20px; height: 20px; }
 )");
 

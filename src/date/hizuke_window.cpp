@@ -34,10 +34,8 @@ const char* const kStartLabels[5] = {"Label3", "Label5", "Label10", "Label13", "
 const char* const kCalcLabels[5] = {"Label4", "Label6", "Label11", "Label14", "Holiday2"};
 
 const QString kStyleSheet = QStringLiteral(R"(
-#HIZUKE { background: #eef0f2; }
-QLabel[value="true"] { background: white; border: 1px solid #9aa2ab; border-radius: 3px;
-                       padding: 1px 4px; color: #1f2a36; }
-QLabel[hint="true"] { color: #44505c; }
+QLabel[value="true"] { background: palette(base); border: 1px solid palette(mid);
+                       border-radius: 3px; padding: 1px 4px; color: palette(text); }
 QPushButton { min-height: 24px; padding: 2px 10px; }
 )");
 

@@ -12,15 +12,11 @@
 #include <QScreen>
 #include <QTimer>
 #include <QWidget>
-#include <QWindow>
 #include <algorithm>
 #include <cmath>
-#include <optional>
 
 namespace vizadivu {
 namespace {
-
-std::optional<QPoint> placeOnScreen(const QWidget* window);
 
 // Lets Enter press the button that has the focus (Qt does that only inside dialogs).
 class EnterPressesButton : public QObject {
@@ -56,15 +52,8 @@ class KeepsOnScreen : public QObject {
         auto* window = static_cast<QWidget*>(watched);
         if (event->type() == QEvent::Show) {
             keepOnScreen(window);
-            // Again once it stands on the desktop, in case showing changed its size. A plain
-            // move would now land the frame a title bar lower, while the window manager has
-            // yet to tell Qt about the frame: only a frame position says where it goes.
-            QTimer::singleShot(0, window, [window] {
-                const std::optional<QPoint> place = placeOnScreen(window);
-                if (place && window->windowHandle()) {
-                    window->windowHandle()->setFramePosition(*place);
-                }
-            });
+            // Again once showing has settled its size (style sheets and layouts may grow it).
+            QTimer::singleShot(0, window, [window] { keepOnScreen(window); });
         } else if (event->type() == QEvent::Resize && window->isVisible()) {
             keepOnScreen(window);
         }
@@ -78,8 +67,8 @@ bool frameKnown(const QWidget* window) {
 
 // The frame the window manager draws around our windows, taken from a window of ours it has
 // framed already. Before the first is framed it is guessed on the large side (a tall title
-// bar and thick borders): a window then stands a little higher than it might, never partly
-// below the screen, since moving it once the frame is drawn is not reliable.
+// bar and thick borders), so that a window placed before it is framed never stands partly
+// below the screen; at worst it stands a little higher than it might.
 QMargins expectedFrameMargins() {
     for (const QWidget* other : QApplication::topLevelWidgets()) {
         if (other->isVisible() && frameKnown(other)) {
@@ -91,20 +80,6 @@ QMargins expectedFrameMargins() {
     }
     const int border = twips(120);
     return {border, twips(600), border, border};
-}
-
-// Where the window's frame must stand to be wholly on a screen; nothing when it already is.
-std::optional<QPoint> placeOnScreen(const QWidget* window) {
-    QList<QRect> areas;
-    for (const QScreen* screen : QGuiApplication::screens()) {
-        areas << screen->availableGeometry();
-    }
-    const QRect frame = outerFrame(window);
-    const QPoint place = placedOnScreens(frame, areas);
-    if (place == frame.topLeft()) {
-        return std::nullopt;
-    }
-    return place;
 }
 
 const char* const finishedProperty = "vizadivuFinished";
@@ -160,9 +135,16 @@ void keepOwnSize(QWidget* window) {
 }
 
 void keepOnScreen(QWidget* window) {
-    if (const std::optional<QPoint> place = placeOnScreen(window)) {
-        // move() and pos() agree on what they mean whether or not the frame is known yet.
-        window->move(window->pos() + (*place - outerFrame(window).topLeft()));
+    QList<QRect> areas;
+    for (const QScreen* screen : QGuiApplication::screens()) {
+        areas << screen->availableGeometry();
+    }
+    const QRect frame = outerFrame(window);
+    const QPoint shift = placedOnScreens(frame, areas) - frame.topLeft();
+    if (!shift.isNull()) {
+        // Moved by the difference: move() and pos() agree on what they mean whether or not
+        // the frame is known yet.
+        window->move(window->pos() + shift);
     }
 }
 

@@ -36,6 +36,7 @@ QTableWidgetItem* gridCell(const std::string& text, bool fixed, bool leftAligned
     item->setTextAlignment((leftAligned ? Qt::AlignLeft : Qt::AlignHCenter) | Qt::AlignVCenter);
     if (fixed) {
         item->setBackground(QPalette().button());
+        item->setForeground(QPalette().buttonText());
     }
     return item;
 }

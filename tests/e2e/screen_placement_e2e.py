@@ -1,8 +1,8 @@
 """On the screen that VIZADIVU_E2E_SCREEN sets, with or without a window manager that frames
 windows (VIZADIVU_E2E_WM): every window opens with its whole frame on the screen when the
 calculator was saved near the bottom-right corner or at a place beyond a smaller screen, and
-the calculator stays whole through both layout switches. Without a window manager, "OFF"
-stores the place the calculator is shown at."""
+the calculator stays whole through both layout switches, and "OFF" stores the place its
+frame is shown at (so the next start opens it there, not a title bar higher)."""
 
 import os
 import re
@@ -29,12 +29,15 @@ def window_id(title):
 
 
 def frame(title):
-    """The shown window's outer place and size on the X screen, its frame included."""
+    """The shown window's outer place and size on the X screen, its frame included. xwininfo
+    gives the window's absolute place (xdotool's adds the frame's offset once more under a
+    reparenting window manager)."""
     window = window_id(title)
-    shell = subprocess.run(["xdotool", "getwindowgeometry", "--shell", window],
-                           capture_output=True, text=True).stdout
-    values = dict(line.split("=") for line in shell.split())
-    x, y, width, height = (int(values[key]) for key in ("X", "Y", "WIDTH", "HEIGHT"))
+    info = subprocess.run(["xwininfo", "-id", window], capture_output=True, text=True).stdout
+    values = dict((key.strip(), value.strip()) for key, _, value in
+                  (line.partition(":") for line in info.splitlines()) if value)
+    x, y = int(values["Absolute upper-left X"]), int(values["Absolute upper-left Y"])
+    width, height = int(values["Width"]), int(values["Height"])
     extents = subprocess.run(["xprop", "-id", window, "_NET_FRAME_EXTENTS"],
                              capture_output=True, text=True).stdout
     numbers = [int(n) for n in re.findall(r"\d+", extents.partition("=")[2])]
@@ -91,9 +94,8 @@ def tour_from_the_corner():
         program.click("Command25", window="VIZadivu")
         program.wait_for_exit()
         left, top = (float(field) for field in program.read_file("DIZOD.DAT").split(b",")[:2])
-        if not FRAMED:
-            assert abs(left * DPI / 1440 - x) <= 1 and abs(top * DPI / 1440 - y) <= 1, (
-                left, top, x, y)
+        assert abs(left * DPI / 1440 - x) <= 1 and abs(top * DPI / 1440 - y) <= 1, (
+            left, top, x, y)
     finally:
         program.close()
 

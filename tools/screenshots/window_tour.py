@@ -1,13 +1,15 @@
 """Photographs every window of the suite in its main states on a real X server, so that
 layouts can be compared by eye before and after a change.
 
-    tests/e2e/run_in_desktop.sh build/app tools/screenshots/window_tour.py OUT_DIR
+    tests/e2e/run_in_desktop.sh build/app tools/screenshots/window_tour.py OUT_DIR [dark]
 
-Each picture is OUT_DIR/NN-name.png, the window alone."""
+Each picture is OUT_DIR/NN-name.png, the window alone. With "dark" the program runs under a
+dark desktop palette, as a user's qt6ct theme sets it."""
 
 import os
 import subprocess
 import sys
+import tempfile
 import time
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..",
@@ -17,6 +19,18 @@ from desktop import Program, keys, type_text  # noqa: E402
 out = sys.argv[1]
 os.makedirs(out, exist_ok=True)
 count = 0
+
+
+def desktop_theme():
+    """The environment of a desktop whose qt6ct theme has a dark palette, or none."""
+    if sys.argv[2:] != ["dark"]:
+        return {}
+    config = tempfile.mkdtemp(prefix="vizadivu-theme-")
+    os.makedirs(os.path.join(config, "qt6ct"))
+    with open(os.path.join(config, "qt6ct", "qt6ct.conf"), "w") as settings:
+        settings.write("[Appearance]\ncustom_palette=true\nstyle=Fusion\n"
+                       "color_scheme_path=/usr/share/qt6ct/colors/darker.conf\n")
+    return {"QT_QPA_PLATFORMTHEME": "qt6ct", "XDG_CONFIG_HOME": config}
 
 
 def shot(name, title):
@@ -34,7 +48,7 @@ def shot(name, title):
     print(path)
 
 
-program = Program()
+program = Program(env=desktop_theme())
 try:
     program.application()
     program.focus_window("VO電卓DX")
