@@ -23,3 +23,11 @@ set(CPACK_DEBIAN_PACKAGE_DEPENDS
     "fonts-noto-cjk, gstreamer1.0-plugins-base, gstreamer1.0-plugins-good, qt6-translations-l10n")
 install(FILES ${PROJECT_SOURCE_DIR}/LICENSE DESTINATION share/doc/vizadivu RENAME copyright)
 include(CPack)
+
+# `cmake --build build --target uninstall` takes away what `cmake --install build` put in place.
+get_filename_component(asset_folder ${VIZADIVU_ASSET_INSTALL_DIR} NAME)
+add_custom_target(uninstall
+    COMMAND ${CMAKE_COMMAND} -DASSET_FOLDER=${asset_folder}
+            -P ${PROJECT_SOURCE_DIR}/cmake/VizadivuUninstall.cmake
+    WORKING_DIRECTORY ${CMAKE_BINARY_DIR}
+    VERBATIM)

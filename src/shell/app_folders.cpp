@@ -60,10 +60,11 @@ AppFolders chooseAppFolders(const fs::path& programFolder, const fs::path& userD
     if (isPortable(programFolder)) {
         return {programFolder, programFolder, programFolder, {}};
     }
-    AppFolders folders{programFolder,
-                       (programFolder.parent_path() / "share" / "vizadivu").lexically_normal(),
-                       userData,
-                       {}};
+    AppFolders folders{
+        programFolder,
+        (programFolder.parent_path() / VIZADIVU_ASSET_INSTALL_DIR).lexically_normal(),
+        userData,
+        {}};
     std::error_code error;
     if (userData.empty()) {
         folders.problem = cannotMake(userData);

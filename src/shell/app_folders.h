@@ -22,8 +22,9 @@ std::filesystem::path userDataFolder(const char* xdgDataHome, const char* home);
 
 // Decides the folders of a program that runs from `programFolder`. A writable folder that
 // holds the program's assets is a portable copy: everything stays in it. Otherwise the
-// program is installed: its assets are in ../share/vizadivu and its data in `userData`,
-// which is made when missing and given copies of the default sounds it lacks.
+// program is installed: its assets are in ../share/vizadivu-assets, never the user's folder
+// whatever the prefix, and its data in `userData`, which is made when missing and given
+// copies of the default sounds it lacks.
 AppFolders chooseAppFolders(const std::filesystem::path& programFolder,
                             const std::filesystem::path& userData);
 

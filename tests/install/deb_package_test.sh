@@ -26,8 +26,8 @@ for file in ./usr/bin/vizadivu \
     "./usr/share/icons/hicolor/scalable/apps/$id.svg" \
     "./usr/share/icons/hicolor/48x48/apps/$id.png" \
     "./usr/share/icons/hicolor/256x256/apps/$id.png" \
-    ./usr/share/vizadivu/ZIDURIRODE.pdf \
-    ./usr/share/vizadivu/RING1.WAV; do
+    ./usr/share/vizadivu-assets/ZIDURIRODE.pdf \
+    ./usr/share/vizadivu-assets/RING1.WAV; do
     grep -qxF "$file" "$work/files" || fail "$file missing from the package"
 done
 grep -q '^\./usr/bin/.*DIZOD' "$work/files" && fail "a data file is packaged"

@@ -32,7 +32,7 @@ class AppFoldersTest : public ::testing::Test {
 
     TempFolder root;
     fs::path bin = root.path() / "usr" / "bin";
-    fs::path shared = root.path() / "usr" / "share" / "vizadivu";
+    fs::path shared = root.path() / "usr" / "share" / "vizadivu-assets";
     fs::path userData = root.path() / "home" / ".local" / "share" / "vizadivu";
 };
 
@@ -60,6 +60,19 @@ TEST_F(AppFoldersTest, InstalledProgramMakesTheUserDataFolderWithTheDefaultSound
     EXPECT_EQ(readFile(userData / "時間ですよ.WAV"), "time");
     // The manual is read where it was installed, never copied.
     EXPECT_FALSE(fs::exists(userData / "ZIDURIRODE.pdf"));
+}
+
+TEST_F(AppFoldersTest, InstallIntoTheHomeKeepsTheProgramsFilesOutOfTheUsersFolder) {
+    const fs::path local = root.path() / "home" / ".local";
+    writeFile(local / "share" / "vizadivu-assets" / "RING1.WAV", "ring one");
+    writeFile(local / "share" / "vizadivu-assets" / "ZIDURIRODE.pdf", "manual");
+    fs::create_directories(local / "bin");
+
+    const AppFolders folders = chooseAppFolders(local / "bin", userData);
+
+    EXPECT_EQ(folders.assets, local / "share" / "vizadivu-assets");
+    EXPECT_EQ(folders.data, userData);
+    EXPECT_EQ(readFile(userData / "RING1.WAV"), "ring one");
 }
 
 TEST_F(AppFoldersTest, ProgramCopiedWithoutItsAssetsIsTreatedAsInstalled) {
