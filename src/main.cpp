@@ -38,6 +38,9 @@ int main(int argc, char** argv) {
                          userDataFolder(std::getenv("XDG_DATA_HOME"), std::getenv("HOME")));
     AppContext context(folders, ports.all());
     installStandardKeys(context);
+    if (!folders.notice.empty()) {
+        ports.messages.show("VO電卓DX", folders.notice, MessageIcon::Information);
+    }
     if (!folders.problem.empty()) {
         ports.messages.show("VO電卓DX", folders.problem, MessageIcon::Warning);
     }
