@@ -184,6 +184,16 @@ def wait_for_keyboard(title, timeout=10):
     raise AssertionError("the keyboard is with %r, not %r" % (focused, title))
 
 
+def seconds(hms):
+    """Seconds since midnight of an "hh:mm:ss" text."""
+    h, m, s = (int(part) for part in hms.split(":"))
+    return h * 3600 + m * 60 + s
+
+
+def hms(total):
+    return "%02d:%02d:%02d" % (total // 3600, total // 60 % 60, total % 60)
+
+
 def xdotool(*args):
     subprocess.run(["xdotool", *args], check=True)
 

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Starts the real program from a copy of its folder and checks what happens at start-up
-# under hostile conditions. Usage: program_start_test.sh APP_DIR CASE
+# under hostile conditions. Usage: program_start_test.sh APP_DIR CASE VERSION
+#   command-line     --help and --version answer without a display, anything else is refused
 #   no-display       without a display: one line in Japanese and English, status 1
 #   file-size-limit  under `ulimit -f 0` the first save fails but the program lives on
 #   leftovers        temporary files of a killed save are removed, other files stay
@@ -8,6 +9,7 @@
 set -euo pipefail
 app=$1
 case_name=$2
+version=$3
 work=$(mktemp -d)
 pid=""
 trap '[ -n "$pid" ] && kill "$pid" 2>/dev/null; rm -rf "$work"' EXIT
@@ -39,11 +41,32 @@ wait_for() {
     return 1
 }
 
-case $case_name in
-no-display)
+# Runs the program with the arguments given, with no display of any kind.
+without_display() {
     status=0
-    env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM timeout 60 "$program" \
+    env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM timeout 60 "$program" "$@" \
         >"$work/out" 2>"$work/err" || status=$?
+}
+
+case $case_name in
+command-line)
+    for option in --help --version; do
+        without_display "$option"
+        [ "$status" -eq 0 ] || fail "$option: status $status, $(cat "$work/err")"
+        grep -qF "VO電卓DX" "$work/out" && grep -qF "$version" "$work/out" ||
+            fail "$option printed: $(cat "$work/out")"
+        [ ! -s "$work/err" ] || fail "$option: $(cat "$work/err")"
+    done
+    without_display --help
+    grep -q "^使い方: vizadivu" "$work/out" || fail "no usage in: $(cat "$work/out")"
+    without_display --frobnicate
+    [ "$status" -eq 2 ] || fail "an unknown option: status $status"
+    [ ! -s "$work/out" ] || fail "an unknown option printed: $(cat "$work/out")"
+    grep -qF -- "--frobnicate" "$work/err" || fail "the message was: $(cat "$work/err")"
+    [ "$(wc -l <"$work/err")" -le 2 ] || fail "a long message: $(cat "$work/err")"
+    ;;
+no-display)
+    without_display
     [ "$status" -eq 1 ] || fail "status $status, expected 1"
     expected="画面に接続できません: DISPLAY が設定されていません / cannot connect to a display"
     [ "$(cat "$work/err")" = "$expected" ] || fail "stderr was: $(cat "$work/err")"
