@@ -20,10 +20,11 @@ set(CPACK_DEBIAN_PACKAGE_SECTION utils)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE https://vizadivu.github.io/)
 # Libraries come from the binary; the rest is loaded or shown at run time: the Japanese
-# font, the GStreamer plugins that play the alarm sounds, Qt's own Japanese texts.
+# font, the GStreamer plugins that play the alarm sounds, Qt's own Japanese texts and Qt's
+# Wayland platform plugin (the X11 one comes with Qt's GUI library).
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS
-    "fonts-noto-cjk, gstreamer1.0-plugins-base, gstreamer1.0-plugins-good, qt6-translations-l10n")
+    "fonts-noto-cjk, gstreamer1.0-plugins-base, gstreamer1.0-plugins-good, qt6-translations-l10n, qt6-wayland")
 install(FILES ${PROJECT_SOURCE_DIR}/LICENSE DESTINATION share/doc/vizadivu RENAME copyright)
 
 # The manual page and the package's changelog, compressed as Debian keeps them (gzip without

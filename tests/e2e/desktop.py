@@ -150,6 +150,12 @@ class Program:
         extents = node.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
         return extents.x + extents.width // 2, extents.y + extents.height // 2
 
+    def press(self, description, window=None):
+        """Presses a button through the accessibility interface, as a screen reader user
+        does; unlike click it needs no X server."""
+        self.find(description, window).queryAction().doAction(0)
+        time.sleep(0.1)
+
     def click(self, description, window=None, button=1):
         x, y = self.centre(description, window)
         xdotool("mousemove", "--sync", str(x), str(y))

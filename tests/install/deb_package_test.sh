@@ -41,7 +41,7 @@ grep -q '^\./usr/bin/.*DIZOD' "$work/files" && fail "a data file is packaged"
 depends=$(dpkg-deb -f "$deb" Depends)
 # From the binary (shlibdeps), and what the program loads or shows at run time.
 for dependency in libqt6widgets6 libqt6multimedia6 libc6 fonts-noto-cjk \
-    gstreamer1.0-plugins-base gstreamer1.0-plugins-good qt6-translations-l10n; do
+    gstreamer1.0-plugins-base gstreamer1.0-plugins-good qt6-translations-l10n qt6-wayland; do
     grep -q "\b$dependency\b" <<<"$depends" || fail "Depends lacks $dependency: $depends"
 done
 # Lintian's own note on running as root is no finding.
