@@ -1,7 +1,9 @@
 // Renders the manual's HTML, with the window pictures it names, into the PDF that the
-// program opens. Usage: manual_generator INPUT.html PICTURES OUTPUT.pdf
+// program opens, in the fonts made for it (manual_fonts.py), so that its text layer reads
+// as written. Usage: manual_generator INPUT.html PICTURES FONTS OUTPUT.pdf
 #include <QDir>
 #include <QFile>
+#include <QFontDatabase>
 #include <QGuiApplication>
 #include <QImage>
 #include <QPageSize>
@@ -12,8 +14,14 @@
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
-    if (argc != 4) {
+    if (argc != 5) {
         return 2;
+    }
+    const QDir fonts(QString::fromLocal8Bit(argv[3]));
+    for (const QString& name : fonts.entryList({QStringLiteral("*.otf")}, QDir::Files)) {
+        if (QFontDatabase::addApplicationFont(fonts.filePath(name)) < 0) {
+            return 1;
+        }
     }
     QFile input(QString::fromLocal8Bit(argv[1]));
     if (!input.open(QIODevice::ReadOnly)) {
@@ -30,7 +38,7 @@ int main(int argc, char** argv) {
         document.addResource(QTextDocument::ImageResource, QUrl(name), picture);
     }
     document.setHtml(QString::fromUtf8(input.readAll()));
-    QPdfWriter writer(QString::fromLocal8Bit(argv[3]));
+    QPdfWriter writer(QString::fromLocal8Bit(argv[4]));
     writer.setPageSize(QPageSize(QPageSize::A4));
     writer.setPageMargins(QMarginsF(18, 18, 18, 18), QPageLayout::Millimeter);
     writer.setTitle(QStringLiteral("VO電卓DX 取扱説明書"));

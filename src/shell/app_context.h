@@ -17,7 +17,7 @@ struct AppContext {
           ports(appPorts), navigator(*this) {}
     // Program, assets and data in one folder, as a portable copy keeps them.
     AppContext(const std::filesystem::path& folder, AppPorts appPorts)
-        : AppContext(AppFolders{folder, folder, folder, {}}, appPorts) {}
+        : AppContext(AppFolders{folder, folder, folder, {}, {}}, appPorts) {}
     AppContext(const AppContext&) = delete;
     AppContext& operator=(const AppContext&) = delete;
 

@@ -12,8 +12,12 @@ struct AppFolders {
     std::filesystem::path assets;
     std::filesystem::path data;
     // Why the data folder cannot be used, for the user; empty when it can. Nothing is saved
-    // then, and nothing that is there is touched.
+    // then, and nothing that is there is touched. Also names the files that could not be
+    // copied into it (a full disk).
     std::string problem;
+    // What the user should know although nothing failed: that a portable copy in a folder
+    // they cannot write keeps its data in their data folder now. Empty otherwise.
+    std::string notice;
 };
 
 // The user's data folder for the suite: $XDG_DATA_HOME/vizadivu when that is an absolute
@@ -21,9 +25,11 @@ struct AppFolders {
 std::filesystem::path userDataFolder(const char* xdgDataHome, const char* home);
 
 // Decides the folders of a program that runs from `programFolder`. A writable folder that
-// holds the program's assets is a portable copy: everything stays in it. Otherwise the
-// program is installed: its assets are in ../share/vizadivu and its data in `userData`,
-// which is made when missing and given copies of the default sounds it lacks.
+// holds the program's assets is a portable copy: everything stays in it. Otherwise the data
+// is kept in `userData`, which is made when missing and given copies of the default sounds
+// it lacks (never over the user's own). The assets are those of a portable copy in a folder
+// the user cannot write, which also hands the data files beside it to `userData`; else those
+// of an install, in ../share/vizadivu-assets, never the user's folder whatever the prefix.
 AppFolders chooseAppFolders(const std::filesystem::path& programFolder,
                             const std::filesystem::path& userData);
 

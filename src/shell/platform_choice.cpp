@@ -14,7 +14,7 @@ std::optional<std::string> preferredPlatform(const std::vector<std::string>& arg
     if (chosen || !display || !*display) {
         return std::nullopt;
     }
-    return "xcb";
+    return "xcb;wayland";
 }
 
 } // namespace vizadivu

@@ -32,6 +32,11 @@ QString text(const std::string& utf8) {
     return QString::fromStdString(utf8);
 }
 
+// Each alarm's desktop notice, so that stopping the alarm takes its own notice away.
+QString noticeKey(int k) {
+    return QStringLiteral("TM1-%1").arg(k);
+}
+
 } // namespace
 
 TM1::TM1(AppContext& context, TimerSharedState& timer)
@@ -232,7 +237,7 @@ void TM1::checkTick(int k) {
     if (due == DueCheck::BecameDue) {
         const std::string memo = r.memo->text().toStdString();
         DesktopNotifier::notify(
-            QStringLiteral("お知らせアラーム %1").arg(k),
+            noticeKey(k), QStringLiteral("お知らせアラーム %1").arg(k),
             text(bank_.alarm(k).target() + (memo.empty() ? std::string() : "  " + memo)));
     }
 }
@@ -253,6 +258,7 @@ void TM1::ringTick(int k) {
 
 void TM1::stopAlarm(int k) {
     bank_.stop(k);
+    DesktopNotifier::withdraw(noticeKey(k));
     row(k).ring->stop();
     row(k).check->stop();
     refreshRow(k);
@@ -282,6 +288,7 @@ void TM1::labelClicked(int k, bool sample) {
 }
 
 void TM1::afterClear(int k) {
+    DesktopNotifier::withdraw(noticeKey(k));
     Row& r = row(k);
     r.memo->clear();
     r.check->stop();

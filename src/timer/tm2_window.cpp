@@ -330,7 +330,7 @@ void TM2::displayTick() {
                             static_cast<int>(target->millisecondsSinceMidnight / 1000));
             ringTimer_->start();
             // Window managers often refuse to raise a window by itself: tell the desktop too.
-            DesktopNotifier::notify(QStringLiteral("カウントダウン"),
+            DesktopNotifier::notify(QStringLiteral("TM2"), QStringLiteral("カウントダウン"),
                                     QString::fromStdString(countdown_.targetTimeText()));
         }
     }
@@ -348,6 +348,7 @@ void TM2::ringTick() {
 }
 
 void TM2::haltRinging() {
+    DesktopNotifier::withdraw(QStringLiteral("TM2"));
     ringLoop_.halt();
     ringTimer_->stop();
 }

@@ -159,6 +159,12 @@ class Program:
         extents = node.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
         return extents.x + extents.width // 2, extents.y + extents.height // 2
 
+    def press(self, description, window=None):
+        """Presses a button through the accessibility interface, as a screen reader user
+        does; unlike click it needs no X server."""
+        self.find(description, window).queryAction().doAction(0)
+        time.sleep(0.1)
+
     def click(self, description, window=None, button=1):
         x, y = self.centre(description, window)
         xdotool("mousemove", "--sync", str(x), str(y))
@@ -191,6 +197,16 @@ def wait_for_keyboard(title, timeout=10):
             return
         time.sleep(0.1)
     raise AssertionError("the keyboard is with %r, not %r" % (focused, title))
+
+
+def seconds(hms):
+    """Seconds since midnight of an "hh:mm:ss" text."""
+    h, m, s = (int(part) for part in hms.split(":"))
+    return h * 3600 + m * 60 + s
+
+
+def hms(total):
+    return "%02d:%02d:%02d" % (total // 3600, total // 60 % 60, total % 60)
 
 
 def xdotool(*args):

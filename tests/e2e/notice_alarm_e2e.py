@@ -11,19 +11,10 @@ import time
 
 import pyatspi
 
-from desktop import Program, keys, type_text
+from desktop import Program, hms, keys, seconds, type_text
 
 DURATION = 10
 AHEAD = 4
-
-
-def seconds(hms):
-    h, m, s = (int(part) for part in hms.split(":"))
-    return h * 3600 + m * 60 + s
-
-
-def hms(total):
-    return "%02d:%02d:%02d" % (total // 3600, total // 60 % 60, total % 60)
 
 
 def enabled(node):

@@ -1,6 +1,8 @@
 """Stands in for the desktop's notification service on the test session bus: owns
-org.freedesktop.Notifications and appends each notification's summary and body, tab
-separated, to the file given as the only argument."""
+org.freedesktop.Notifications and appends to the file given as the only argument a line for
+each notification (its summary and body, tab separated) and a line "closed", tab, summary
+for each one the program withdraws. The desktop-entry hint of every notification goes to the
+same file with ".hints" appended."""
 
 import sys
 
@@ -17,13 +19,22 @@ class Notifications(dbus.service.Object):
         super().__init__(bus, "/org/freedesktop/Notifications")
         self.log = log
         self.next_id = 0
+        self.summaries = {}
 
     @dbus.service.method(INTERFACE, in_signature="susssasa{sv}i", out_signature="u")
     def Notify(self, app, replaces, icon, summary, body, actions, hints, timeout):
         with open(self.log, "a", encoding="utf-8") as out:
             out.write("%s\t%s\n" % (summary, body))
+        with open(self.log + ".hints", "a", encoding="utf-8") as out:
+            out.write("%s\n" % hints.get("desktop-entry", ""))
         self.next_id += 1
+        self.summaries[self.next_id] = summary
         return self.next_id
+
+    @dbus.service.method(INTERFACE, in_signature="u", out_signature="")
+    def CloseNotification(self, notice):
+        with open(self.log, "a", encoding="utf-8") as out:
+            out.write("closed\t%s\n" % self.summaries.pop(notice, notice))
 
     @dbus.service.method(INTERFACE, in_signature="", out_signature="as")
     def GetCapabilities(self):

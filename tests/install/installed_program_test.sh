@@ -5,14 +5,8 @@
 set -euo pipefail
 build=$1
 id=$2
-work=$(mktemp -d)
-program=""
-trap '[ -n "$program" ] && kill $program 2>/dev/null; rm -rf "$work"' EXIT
-
-fail() {
-    echo "FAIL: $*"
-    exit 1
-}
+# shellcheck source=program_kit.sh
+. "$(dirname "$0")/program_kit.sh"
 
 prefix=$work/prefix
 cmake --install "$build" --prefix "$prefix" >/dev/null
@@ -37,32 +31,17 @@ for size in 16 32 48 64 128 256; do
     [ "$width" = "$size" ] && [ "$height" = "$size" ] || fail "$png is ${width}x$height"
 done
 
-assets=$prefix/share/vizadivu
+assets=$prefix/share/vizadivu-assets
 [ -s "$assets/ZIDURIRODE.pdf" ] || fail "manual not installed"
 ls "$assets"/*.WAV >/dev/null 2>&1 || fail "default sounds not installed"
 [ -x "$prefix/bin/vizadivu" ] || fail "program not installed"
 [ -z "$(ls "$prefix/bin" | grep -v '^vizadivu$')" ] || fail "more than the program in bin"
 
-# Starts a program offscreen with its own home and waits until FILE appears.
-start_until() {
-    local executable=$1 file=$2
-    HOME=$work/home XDG_DATA_HOME=$work/home/data QT_QPA_PLATFORM=offscreen \
-        "$executable" >"$work/program.log" 2>&1 &
-    program=$!
-    for _ in $(seq 300); do
-        [ -s "$file" ] && break
-        kill -0 $program 2>/dev/null || { cat "$work/program.log"; fail "$executable ended"; }
-        sleep 0.1
-    done
-    kill $program
-    wait $program 2>/dev/null || true
-    program=""
-    [ -s "$file" ] || fail "$file not written"
-}
+home_env=(HOME="$work/home" XDG_DATA_HOME="$work/home/data")
 
 mkdir -p "$work/home"
 data=$work/home/data/vizadivu
-start_until "$prefix/bin/vizadivu" "$data/DIZOD.DAT"
+start_until "$data/DIZOD.DAT" "${home_env[@]}" "$prefix/bin/vizadivu"
 for sound in "$assets"/*.WAV; do
     cmp -s "$sound" "$data/$(basename "$sound")" || fail "$(basename "$sound") not copied"
 done
@@ -75,6 +54,6 @@ rm -rf "$work/home/data"
 portable=$work/app
 cp -r "$build/app/." "$portable"
 rm -f "$portable/DIZOD.DAT"
-start_until "$portable/vizadivu" "$portable/DIZOD.DAT"
+start_until "$portable/DIZOD.DAT" "${home_env[@]}" "$portable/vizadivu"
 [ ! -e "$data" ] || fail "portable copy made the user's data folder"
 echo "installed and portable starts keep their data where they should"

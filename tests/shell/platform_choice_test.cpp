@@ -13,8 +13,8 @@ TEST(PreferredPlatform, X11WhenThereAndTheUserChoseNone) {
         std::optional<std::string> expected;
     };
     const Case cases[] = {
-        {{"vizadivu"}, nullptr, ":0", "xcb"},
-        {{"vizadivu"}, "", ":0", "xcb"},
+        {{"vizadivu"}, nullptr, ":0", "xcb;wayland"},
+        {{"vizadivu"}, "", ":0", "xcb;wayland"},
         {{"vizadivu"}, "wayland", ":0", std::nullopt},
         {{"vizadivu"}, "offscreen", ":0", std::nullopt},
         {{"vizadivu", "-platform", "wayland"}, nullptr, ":0", std::nullopt},

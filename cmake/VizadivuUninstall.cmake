@@ -1,0 +1,28 @@
+# Removes what the last `cmake --install` of this build folder put in place, as listed in its
+# install_manifest.txt, and the asset folder once it is empty. Nothing else is touched: the
+# user's data folder holds none of these files. Run by the `uninstall` target with
+# -DASSET_FOLDER=<name of the asset folder>.
+set(manifest ${CMAKE_CURRENT_BINARY_DIR}/install_manifest.txt)
+if(NOT EXISTS ${manifest})
+    message(FATAL_ERROR "Nothing to remove: ${manifest} is missing (install first).")
+endif()
+file(STRINGS ${manifest} installed ENCODING UTF-8)
+set(asset_folders)
+foreach(file IN LISTS installed)
+    if(IS_SYMLINK ${file} OR EXISTS ${file})
+        message(STATUS "Removing ${file}")
+        file(REMOVE ${file})
+    endif()
+    get_filename_component(folder ${file} DIRECTORY)
+    get_filename_component(name ${folder} NAME)
+    if(name STREQUAL ASSET_FOLDER)
+        list(APPEND asset_folders ${folder})
+    endif()
+endforeach()
+list(REMOVE_DUPLICATES asset_folders)
+foreach(folder IN LISTS asset_folders)
+    file(GLOB left ${folder}/*)
+    if(IS_DIRECTORY ${folder} AND NOT left)
+        file(REMOVE_RECURSE ${folder})
+    endif()
+endforeach()
