@@ -12,6 +12,9 @@ char asciiForm(std::string_view text, std::size_t at) {
     if (byte(0) == 0xE3 && byte(1) == 0x80 && byte(2) == 0x80) {
         return ' ';
     }
+    if (byte(0) == 0xE2 && byte(1) == 0x88 && byte(2) == 0x92) {
+        return '-';
+    }
     if (byte(0) != 0xEF || byte(1) != 0xBC) {
         return 0;
     }
@@ -20,6 +23,9 @@ char asciiForm(std::string_view text, std::size_t at) {
     }
     if (byte(2) == 0x8E) {
         return '.';
+    }
+    if (byte(2) == 0x8D) {
+        return '-';
     }
     return byte(2) == 0x9A ? ':' : 0;
 }

@@ -36,7 +36,6 @@ std::string asciiFormula(std::string_view text) {
     for (char c = '!'; c <= '~'; ++c) {
         replaceRepeatedly(ascii, fullWidthForm(c), std::string_view(&c, 1));
     }
-    replaceRepeatedly(ascii, "−", "-");
     return ascii;
 }
 
