@@ -10,6 +10,7 @@
 #include "shell/app_context.h"
 #include "shell/key_codes.h"
 #include "shell/program_pictures.h"
+#include "shell/screen_placement.h"
 #include "shell/ver_window.h"
 #include "shell/window_setup.h"
 
@@ -199,6 +200,9 @@ QPushButton* VIZadivu::button(const char* name) const {
 }
 
 void VIZadivu::storeWindowPosition() {
+    if (!platformKnowsWindowPlaces()) {
+        return;
+    }
     settings_.left = pixelsToTwips(frameGeometry().x());
     settings_.top = pixelsToTwips(frameGeometry().y());
 }
@@ -211,6 +215,11 @@ void VIZadivu::saveSettingsOrSay() {
 }
 
 void VIZadivu::exitWithSaving() {
+    if (!platformKnowsWindowPlaces()) {
+        saveSettingsOrSay();
+        context_.navigator.endProgram();
+        return;
+    }
     const QRect frame = frameGeometry();
     const QRect screen = QGuiApplication::primaryScreen()->geometry();
     settings_ = clampedToScreen(settings_,

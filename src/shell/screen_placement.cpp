@@ -1,5 +1,6 @@
 #include "shell/screen_placement.h"
 
+#include <QGuiApplication>
 #include <algorithm>
 #include <limits>
 
@@ -48,6 +49,10 @@ QPoint placedOnScreens(const QRect& frame, const QList<QRect>& availableAreas) {
     const QRect area = holdingArea(frame, availableAreas);
     return {clampedStart(frame.x(), frame.width(), area.x(), area.width()),
             clampedStart(frame.y(), frame.height(), area.y(), area.height())};
+}
+
+bool platformKnowsWindowPlaces() {
+    return !QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
 }
 
 } // namespace vizadivu

@@ -12,4 +12,8 @@ namespace vizadivu {
 // top-left corner inside, so the title bar stays reachable. No areas: the frame stays.
 QPoint placedOnScreens(const QRect& frame, const QList<QRect>& availableAreas);
 
+// Whether the platform tells a window where it stands. Wayland does not: a place read there
+// is always 0,0 and must never replace a place stored on another desktop.
+bool platformKnowsWindowPlaces();
+
 } // namespace vizadivu

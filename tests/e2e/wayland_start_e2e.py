@@ -1,8 +1,8 @@
 """On a desktop with only Wayland the program starts and the calculator computes 12+34= in
 its window, its keys pressed through the accessibility interface (no X server is there for
-xdotool). The position saved in DIZOD.DAT cannot be honoured on Wayland; everything else
-still works: the saved big layout is used, the layout switch saves a whole settings record
-and OFF ends the program."""
+xdotool). The position saved in DIZOD.DAT cannot be honoured on Wayland, and it is kept
+as it was for the next start on X11; everything else still works: the saved big layout is
+used, the layout switch saves a whole settings record and OFF ends the program."""
 
 import os
 import time
@@ -27,11 +27,12 @@ try:
             break
         time.sleep(0.2)
     assert len(fields) == 7 and fields[2] == "0", fields
-    assert all(field.lstrip("-").isdigit() for field in fields[:2]), fields
+    assert fields[:2] == ["3000", "2000"], fields
 
     program.press("Command25", window="VIZadivu")
     assert program.wait_for_exit() == 0, "OFF did not end the program"
-    assert os.path.getsize(program.path("DIZOD.DAT")) > 0
+    after_off = program.read_file("DIZOD.DAT").decode("ascii").rstrip("\r\n").split(",")
+    assert after_off[:3] == ["3000", "2000", "0"], after_off
     print("on Wayland: 12+34= gives 46., the layout switch saved %s, OFF ended it"
           % ",".join(fields))
 finally:
