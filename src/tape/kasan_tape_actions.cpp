@@ -15,7 +15,11 @@
 // The adding machine's ways to and from files, the printer and other programs.
 namespace vizadivu {
 
+// An opened file replaces the tape, so unsaved rows get the same question as leaving.
 void KASAN::openTapeFile() {
+    if (!mayDiscardTape()) {
+        return;
+    }
     tape_.markFileUsed();
     const std::optional<std::string> chosen = context_.ports.fileDialogs.chooseFileToOpen(
         {"ﾌｧｲﾙを開く", context_.appFolder.string(), std::string(kTapeFileFilter), {}});

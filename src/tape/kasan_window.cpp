@@ -412,7 +412,8 @@ void KASAN::closeEvent(QCloseEvent* event) {
     }
 }
 
-// True when the tape may go: nothing unsaved on it, or the user saved it or let it go.
+// True when the tape may go (the window closes or a file replaces it): nothing unsaved on
+// it, or the user saved it or let it go.
 bool KASAN::mayDiscardTape() {
     if (!tape_.hasUnsavedRows()) {
         return true;

@@ -226,6 +226,8 @@ TEST_F(KasanWindowTest, OpenRestoresTheGridAndEmptiesThePreviousCalculation) {
 TEST_F(KasanWindowTest, UnreadableOrOverlongFilesChangeNothing) {
     enter("1000");
     enter("250.5");
+    app.fileDialogs.saveAnswer = (app.folder.path() / "KEPT.KSN").string();
+    click("Toolbar1Button2");
     std::string overlong = "1001,1001,992\r\n";
     for (int i = 0; i < 1001; ++i) {
         overlong += "1\r\n";
@@ -358,6 +360,7 @@ TEST_F(KasanWindowTest, FileWhoseTotalDisagreesShowsTheSumOfItsRowsAndSaysSo) {
                                        "各行の合計を表示します！"});
     enter("1");
     EXPECT_EQ(label("Label2"), QStringLiteral("601. "));
+    click("Command2"); // lets the added row go, so the next file opens without a question
 
     app.messages.shown.clear();
     app.fileDialogs.openAnswer = writeFile("OK.KSN", "2,0.3,1\r\n0.1\r\n0.2\r\n").string();
@@ -538,11 +541,51 @@ TEST_F(KasanLeaveTest, SavedOpenedClearedOrEmptyTapesGoWithoutAQuestion) {
     click("Toolbar1Button2");
     EXPECT_TRUE(leave(Way::CloseBox)) << "just saved";
     reopen();
-    enter("7");
     app.fileDialogs.openAnswer = (app.folder.path() / "S.KSN").string();
     click("Toolbar1Button1");
+    ASSERT_EQ(label("Label5"), QStringLiteral("1 ")) << "an empty tape opens without asking";
     EXPECT_TRUE(leave(Way::Back)) << "just opened";
     EXPECT_EQ(questions(), 0u);
+}
+
+// An opened file replaces the tape, so unsaved rows get the question first; the open dialog
+// comes only once the rows are saved or let go.
+TEST_F(KasanLeaveTest, OpeningAFileOverUnsavedRowsAsksFirst) {
+    const std::filesystem::path opened = writeFile("O.KSN", "1,9,1\r\n9\r\n");
+    const std::filesystem::path saved = app.folder.path() / "SAVED.KSN";
+    struct Case {
+        const char* name;
+        MessageAnswer answer;
+        std::optional<std::filesystem::path> saveTo;
+        bool opens;
+    };
+    const Case cases[] = {
+        {"はい saves, then opens", MessageAnswer::Yes, saved, true},
+        {"はい, save dialog cancelled", MessageAnswer::Yes, std::nullopt, false},
+        {"はい, save failed", MessageAnswer::Yes, app.folder.path() / "missing" / "X.KSN", false},
+        {"いいえ lets the rows go", MessageAnswer::No, std::nullopt, true},
+        {"キャンセル does nothing", MessageAnswer::Cancel, std::nullopt, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        reopen();
+        enter("5");
+        enter("6");
+        app.fileDialogs.requests.clear();
+        app.messages.threeWayAnswer = c.answer;
+        app.fileDialogs.saveAnswer =
+            c.saveTo ? std::optional<std::string>(c.saveTo->string()) : std::nullopt;
+        app.fileDialogs.openAnswer = opened.string();
+
+        click("Toolbar1Button1");
+        EXPECT_EQ(questions(), 1u);
+        const bool openDialogShown = !app.fileDialogs.requests.empty() &&
+                                     app.fileDialogs.requests.back().title == "ﾌｧｲﾙを開く";
+        EXPECT_EQ(openDialogShown, c.opens);
+        EXPECT_EQ(label("Label5"), c.opens ? QStringLiteral("1 ") : QStringLiteral("2 "));
+        EXPECT_EQ(cell(1, 1), c.opens ? QStringLiteral("9. ") : QStringLiteral("5. "));
+    }
+    EXPECT_EQ(readWholeFile(saved).bytes, "2,11,1\r\n5\r\n6\r\n");
 }
 
 TEST_F(KasanWindowTest, ValueListOutlivesTheWindowOnceAFileWasUsed) {
