@@ -1,5 +1,6 @@
 #include "shell/application_setup.h"
 
+#include "shell/menu_style.h"
 #include "shell/program_pictures.h"
 
 #include <QApplication>
@@ -10,6 +11,7 @@ namespace vizadivu {
 
 bool setUpApplication(QApplication& app) {
     app.setWindowIcon(programIcon());
+    useMenuSafeStyle(app);
     // The suite is Japanese whatever the desktop's language: so are Qt's standard texts.
     auto* translator = new QTranslator(&app);
     if (!translator->load(QStringLiteral("qtbase_ja"),

@@ -662,6 +662,25 @@ TEST_F(MainWindowTest, BothLayoutsHaveRoomForEveryControl) {
     }
 }
 
+// Every menu item shows its whole caption in either layout, also when the desktop's theme
+// gives menus a type of its own, as qt6ct does.
+TEST_F(MainWindowTest, MenuItemsShowTheirWholeCaptions) {
+    const QFont menuFont = QApplication::font("QMenu");
+    for (const QFont& font : {menuFont, QFont(QStringLiteral("DejaVu Sans"), 12)}) {
+        QApplication::setFont(font, "QMenu");
+        start();
+        for (const char* layout : {"small", "big"}) {
+            for (const std::string& fault : cutMenuItems(window)) {
+                ADD_FAILURE() << layout << " layout, " << font.family().toStdString() << ": "
+                              << fault;
+            }
+            click("Command31");
+        }
+        deleteAllWindows();
+    }
+    QApplication::setFont(menuFont, "QMenu");
+}
+
 TEST_F(MainWindowTest, AnUnreadableSettingsFileIsSetAsideAndTheUserIsTold) {
     std::ofstream(app.folder.path() / "DIZOD.DAT", std::ios::binary) << "inf,1e300,0,,,,\r\n";
     start();

@@ -1,13 +1,18 @@
 #pragma once
 
 #include "shell/window_setup.h"
+#include "support/drawn_text.h"
 
 #include <QAbstractButton>
 #include <QAbstractSlider>
+#include <QAction>
 #include <QComboBox>
+#include <QMenu>
+#include <QRegularExpression>
 #include <QStringList>
 #include <QStyleOption>
 #include <QWidget>
+#include <algorithm>
 #include <gtest/gtest.h>
 #include <string>
 #include <vector>
@@ -88,6 +93,48 @@ inline std::vector<std::string> layoutFaults(const QWidget* window,
             }
             if (inWindow(a).intersects(inWindow(b))) {
                 faults.push_back(describe(a) + " overlaps " + describe(b));
+            }
+        }
+    }
+    return faults;
+}
+
+// The items of the window's menus whose caption the style draws cut (elided), each as
+// "menu: what shows instead of the caption": the texts each menu draws as it pops up, read
+// line by line from left to right within each item, must hold the whole caption.
+inline std::vector<std::string> cutMenuItems(const QWidget* window) {
+    std::vector<std::string> faults;
+    for (QMenu* menu : window->findChildren<QMenu*>()) {
+        menu->ensurePolished();
+        menu->resize(menu->sizeHint());
+        std::vector<DrawnText> texts = drawnTexts(menu);
+        std::sort(texts.begin(), texts.end(), [](const DrawnText& a, const DrawnText& b) {
+            return std::pair(a.at.y(), a.at.x()) < std::pair(b.at.y(), b.at.x());
+        });
+        for (QAction* action : menu->actions()) {
+            if (action->isSeparator() || !action->isVisible()) {
+                continue;
+            }
+            QString caption = action->text();
+            caption.remove(QRegularExpression(QStringLiteral("&(?!&)")));
+            // A disabled item is drawn twice, its etched shadow a pixel lower: one line each.
+            QStringList lines;
+            double lineY = -1;
+            for (const DrawnText& text : texts) {
+                if (!menu->actionGeometry(action).contains(text.at.toPoint())) {
+                    continue;
+                }
+                if (lines.isEmpty() || text.at.y() != lineY) {
+                    lines.append(QString());
+                    lineY = text.at.y();
+                }
+                lines.last() += text.text;
+            }
+            if (std::none_of(lines.begin(), lines.end(),
+                             [&](const QString& line) { return line.contains(caption); })) {
+                faults.push_back(menu->title().remove('&').toStdString() + ": " +
+                                 lines.join('|').toStdString() + " instead of " +
+                                 caption.toStdString());
             }
         }
     }
