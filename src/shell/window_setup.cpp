@@ -9,6 +9,7 @@
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLayout>
 #include <QScreen>
 #include <QTimer>
 #include <QWidget>
@@ -166,6 +167,15 @@ int minimumControlPixels() {
 void setOuterSizeInTwips(QWidget* window, double widthTwips, double heightTwips) {
     const QSize frame = window->frameGeometry().size() - window->geometry().size();
     window->setFixedSize(twips(widthTwips) - frame.width(), twips(heightTwips) - frame.height());
+}
+
+void growToItsLayout(QWidget* window) {
+    window->ensurePolished();
+    window->layout()->activate();
+    const QSize needed = window->size().expandedTo(window->layout()->minimumSize());
+    if (needed != window->size()) {
+        window->setFixedSize(needed);
+    }
 }
 
 void placeAtMainWindowPosition(QWidget* window, const std::filesystem::path& settingsFile) {

@@ -47,6 +47,10 @@ int minimumControlPixels();
 // measured once the window manager has framed the window).
 void setOuterSizeInTwips(QWidget* window, double widthTwips, double heightTwips);
 
+// Grows a window sized in twips as far as its layout needs: a desktop theme's larger type
+// would otherwise cut or squeeze the controls its layout cannot shrink.
+void growToItsLayout(QWidget* window);
+
 // Places a tool window at the main window's stored position (DIZOD.DAT), moved left when it
 // would stand past the screen's right edge, then kept on the screen. Nothing happens when the
 // file cannot be read.

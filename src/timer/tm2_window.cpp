@@ -381,6 +381,7 @@ void TM2::showLargeDisplay(bool large) {
     picture1_->setVisible(large);
     setOuterSizeInTwips(this, large ? kLargeWidth : kNormalWidth,
                         large ? kLargeHeight : kNormalHeight);
+    growToItsLayout(this);
     centralWidget()->layout()->activate();
 }
 
