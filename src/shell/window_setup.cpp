@@ -172,7 +172,11 @@ void setOuterSizeInTwips(QWidget* window, double widthTwips, double heightTwips)
 void growToItsLayout(QWidget* window) {
     window->ensurePolished();
     window->layout()->activate();
-    const QSize needed = window->size().expandedTo(window->layout()->minimumSize());
+    // Across, the controls' natural width: the least a push button takes is too narrow for
+    // its caption. Down, the least the rows take.
+    const QLayout* layout = window->layout();
+    const QSize needed = window->size().expandedTo(
+        QSize(layout->sizeHint().width(), layout->minimumSize().height()));
     if (needed != window->size()) {
         window->setFixedSize(needed);
     }
