@@ -3,7 +3,9 @@
 #include "timer/timer_window_fixture.h"
 #include "timer/tm2_window.h"
 
+#include <QApplication>
 #include <QFrame>
+#include <QPushButton>
 #include <QRadioButton>
 #include <map>
 
@@ -181,6 +183,29 @@ TEST_F(TM2Test, SamplesPlayTheirSoundOnce) {
     EXPECT_EQ(app.sound.requests,
               (std::vector<std::string>{(app.folder.path() / "RING.WAV").string(),
                                         (app.folder.path() / "1min07A.WAV").string(), "beep"}));
+}
+
+// The window under a desktop theme whose type is larger than the classic one (qt6ct's).
+class TM2LargeTypeTest : public TM2Test {
+  protected:
+    void beforeOpening() override {
+        QApplication::setFont(QFont(QStringLiteral("DejaVu Sans"), 12));
+    }
+    void TearDown() override {
+        TM2Test::TearDown();
+        QApplication::setFont(classicFont);
+    }
+    const QFont classicFont = QApplication::font();
+};
+
+TEST_F(TM2LargeTypeTest, ButtonsKeepTheirWholeCaptionsInBothDisplaySizes) {
+    for (const char* option : {"Option4", "Option5"}) {
+        find<QRadioButton>(option)->setChecked(true);
+        for (const QPushButton* button : window->findChildren<QPushButton*>()) {
+            EXPECT_GE(button->width(), button->sizeHint().width())
+                << option << ": " << button->text().toStdString();
+        }
+    }
 }
 
 TEST_F(TM2Test, LargeDisplayWidensTheWindowAndShowsThePicture) {
