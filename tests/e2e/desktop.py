@@ -147,6 +147,20 @@ class Program:
         self.click("Command2", window="MENU")
         self.focus_window("お知らせアラーム")
 
+    def set_notice_alarm_ahead(self, ahead, rings_for=0):
+        """Types alarm 1's time `ahead` seconds from the window's clock with real keys and
+        returns it as hh:mm:ss. Alarms are for times of today: near midnight it waits for
+        the next day first, so the alarm and its ringing stay within one day."""
+        now = seconds(self.text("Label1", window="TM1"))
+        if now + ahead + rings_for + 5 >= 86400:
+            time.sleep(86400 - now + 1)
+            now = seconds(self.text("Label1", window="TM1"))
+        target = hms(now + ahead)
+        self.focus_window("お知らせアラーム")
+        type_text(target.replace(":", "."))
+        keys("Return")
+        return target
+
     def open_adding_machine(self):
         """Opens the adding machine from the main window and clicks into its entry box."""
         self.wait_text("Label1", "0.", window="VIZadivu")

@@ -11,7 +11,7 @@ import time
 
 import pyatspi
 
-from desktop import Program, hms, keys, seconds, type_text
+from desktop import Program
 
 DURATION = 10
 AHEAD = 4
@@ -29,15 +29,7 @@ try:
     program.open_notice_alarms()
     program.wait_text("Label31", "10秒間", window="TM1")
 
-    now = seconds(program.text("Label1", window="TM1"))
-    if now + AHEAD + DURATION + 5 >= 86400:
-        # Alarms are for times of today: wait for the next day.
-        time.sleep(86400 - now + 1)
-        now = seconds(program.text("Label1", window="TM1"))
-    target = hms(now + AHEAD)
-    program.focus_window("お知らせアラーム")
-    type_text(target.replace(":", "."))
-    keys("Return")
+    target = program.set_notice_alarm_ahead(AHEAD, rings_for=DURATION)
     program.wait_text("Label2", " " + target, window="TM1")
 
     shape = program.find("Shape1", window="TM1")

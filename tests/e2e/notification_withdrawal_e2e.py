@@ -8,7 +8,7 @@ import sys
 import tempfile
 import time
 
-from desktop import Program, hms, keys, seconds, type_text
+from desktop import Program, keys, type_text
 
 APP_ID = sys.argv[1]
 AHEAD = 3
@@ -39,14 +39,7 @@ def notice_alarm(log):
     program = Program()
     try:
         open_timer_window(program, "Command2", "お知らせアラーム")
-        now = seconds(program.text("Label1", window="TM1"))
-        if now + AHEAD + 5 >= 86400:
-            time.sleep(86400 - now + 1)
-            now = seconds(program.text("Label1", window="TM1"))
-        target = hms(now + AHEAD)
-        program.focus_window("お知らせアラーム")
-        type_text(target.replace(":", "."))
-        keys("Return")
+        target = program.set_notice_alarm_ahead(AHEAD)
         wait_for_line(log, "お知らせアラーム 1\t" + target)
         program.click("Command1", window="TM1")
         wait_for_line(log, "closed\tお知らせアラーム 1")
